@@ -1,0 +1,27 @@
+#pragma once
+// The keyboard and mouse lines of the "Devices" section.
+
+#include <array>
+#include <string>
+
+#include "probes/os/registry.h"
+#include "probes/os/report_line.h"
+
+namespace corvane {
+
+struct InputDeviceLines {
+  ReportLine LabelKeyboard;
+  ReportLine LabelMouse;
+
+  std::array<FieldLine, 2> Fields() const;
+};
+
+// The "DriverDesc" text of the device key at path (empty text when it has
+// none), or "Unknown?!" when there is no path or the key does not open. A
+// description that is not text leaves the line.
+ReportLine DeviceDescriptionLine(Registry& registry, const std::string& path);
+
+// Both lines on this machine, keyboard first.
+InputDeviceLines ReadInputDeviceLines();
+
+}  // namespace corvane

@@ -1,0 +1,56 @@
+#pragma once
+// The four lines of the "BIOS" section: from the registry on the NT family,
+// from the BIOS memory area on the Windows 95 family.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "probes/os/registry.h"
+#include "probes/os/report_line.h"
+#include "probes/os/version.h"
+
+namespace corvane {
+
+struct BiosLines {
+  ReportLine LabelBIOSName;
+  ReportLine LabelBIOSDate;
+  ReportLine LabelBIOSCopyright;
+  ReportLine LabelBIOSInfo;  // never written on the NT family
+
+  std::array<FieldLine, 4> Fields() const;
+};
+
+// Raw registry reads and BIOS texts never take more than this many bytes.
+inline constexpr size_t kBiosTextCapacity = 255;
+
+// Where each line's text lies in the BIOS area (physical address below 1 MB).
+struct BiosText {
+  uint32_t address;
+  ReportLine BiosLines::*line;
+};
+
+inline constexpr BiosText kBiosTexts[] = {
+    {0xFE061, &BiosLines::LabelBIOSName},
+    {0xFFFF5, &BiosLines::LabelBIOSDate},
+    {0xFE091, &BiosLines::LabelBIOSCopyright},
+    {0xFEC71, &BiosLines::LabelBIOSInfo},
+};
+
+// The bytes up to the first zero byte, or all of them when there is none.
+std::string TextUpToFirstZero(const std::vector<uint8_t>& bytes);
+
+// The NT family's lines from "HARDWARE\DESCRIPTION\System". When the key does
+// not open, no line is written. The reader must have no key open.
+BiosLines ReadRegistryBios(Registry& registry);
+
+// The Windows 95 family's lines: each text read from the BIOS area where the
+// process can read it (at most kBiosTextCapacity bytes), else "UnAvailable?!".
+BiosLines ReadBiosArea();
+
+// The whole section for the platform family of the run's version record.
+BiosLines ReadBiosLines(const VersionRecord& version);
+
+}  // namespace corvane

@@ -1,0 +1,47 @@
+#pragma once
+// The environment lines of the "Operating System" section: paths, names,
+// DirectX, time zone, title and registration.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "probes/os/registry.h"
+#include "probes/os/report_line.h"
+#include "probes/os/version.h"
+
+namespace corvane {
+
+struct EnvironmentLines {
+  ReportLine LabelWindows;
+  ReportLine LabelSystem;
+  ReportLine LabelTemp;      // ends in a backslash, as the system gives it
+  ReportLine LabelComputer;
+  ReportLine LabelLogin;
+  ReportLine LabelX;         // DirectX
+  ReportLine LabelTimeZone;
+  ReportLine LabelTitle;
+  ReportLine LabelCompany;
+  ReportLine LabelName;
+  ReportLine LabelSerial;
+
+  // Every line in the order the collection run writes them.
+  std::array<FieldLine, 11> Fields() const;
+};
+
+// The DirectX line from the bytes of "InstalledVersion": the first byte, ".",
+// and the first byte of the value's second half (byte 2 of 4, byte 4 of 8).
+// A value too short to have such a byte gives 0 for it.
+std::string DirectXFromInstalledVersion(const std::vector<uint8_t>& value);
+
+// The registry part (LabelX to LabelSerial). The reader must have no key open.
+void ReadRegistryEnvironment(Registry& registry, bool ntFamily, EnvironmentLines& lines);
+
+// The login name of the user who runs the program, or "Unknown?!".
+std::string GetLoginName();
+
+// The whole section, asking the system and the registry.
+EnvironmentLines ReadEnvironmentLines(const VersionRecord& version);
+
+}  // namespace corvane

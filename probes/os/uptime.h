@@ -1,0 +1,63 @@
+#pragma once
+// Time since boot: the boot moment from the time-stamp count, and its date and
+// time lines in the user's locale.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "probes/os/report_line.h"
+
+namespace corvane {
+
+struct LocalDateTime {
+  int year = 1899;
+  int month = 12;  // 1 to 12
+  int day = 30;    // 1 to 31
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int millisecond = 0;
+};
+
+struct LocaleNames {
+  std::array<std::string, 7> shortDayNames;    // Sunday first
+  std::array<std::string, 12> longMonthNames;  // January first
+  std::string timeSeparator;
+};
+
+struct UptimeLines {
+  ReportLine LabelBootDate;
+  ReportLine LabelBootTime;
+  ReportLine LabelTime;  // "Active Time:"
+
+  std::array<FieldLine, 3> Fields() const;
+};
+
+// The moment the given number of seconds before now, to the millisecond.
+LocalDateTime SecondsBefore(const LocalDateTime& now, double seconds);
+
+// 0 Sunday to 6 Saturday.
+int DayOfWeek(const LocalDateTime& moment);
+
+// "ddd, d mmmm yyyy", such as "Mon, 7 December 2026".
+std::string FormatBootDate(const LocalDateTime& moment, const LocaleNames& names);
+
+// "hh:mm:ss" with the locale's time separator, such as "09:05:03".
+std::string FormatBootTime(const LocalDateTime& moment, const LocaleNames& names);
+
+// "Active Time:" for a time-stamp count and the measured ticks per second;
+// "Unknown?!" while the rate has not been measured (0 or less).
+std::string ActiveTimeText(int64_t ticks, int64_t clockRate);
+
+// All three lines from one boot moment; "Unknown?!" in each without a positive rate.
+UptimeLines ComputeUptimeLines(int64_t ticks, int64_t clockRate, const LocalDateTime& now,
+                               const LocaleNames& names);
+
+// The locale names and time separator of the user, from the system.
+LocaleNames ReadLocaleNames();
+
+// The section for the run: now and the locale from the system.
+UptimeLines ReadUptimeLines(int64_t ticks, int64_t clockRate);
+
+}  // namespace corvane
