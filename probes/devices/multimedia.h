@@ -1,0 +1,25 @@
+#pragma once
+// The lines naming the first wave, MIDI and mixer device with its driver version.
+
+#include <cstdint>
+#include <string>
+
+namespace corvane {
+
+// "WaveCard v1.5" from a capability query's result, product name and driver
+// version (bits 8-15 major, 0-7 minor); "UnAvailable?!" for any non-zero result.
+std::string MultimediaLineText(uint32_t result, const std::string& productName,
+                               uint32_t driverVersion);
+
+struct MultimediaLines {
+  std::string waveOut;  // LabelWaveOut
+  std::string waveIn;   // LabelWaveIn
+  std::string midiOut;  // LabelMidiOut
+  std::string midiIn;   // LabelMidiIn
+  std::string mixer;    // LabelMix
+};
+
+// Asks for device 0 of each kind. Win32 only.
+MultimediaLines ReadMultimediaLines();
+
+}  // namespace corvane
