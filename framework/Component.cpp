@@ -13,15 +13,19 @@ TComponent::TComponent(TComponent* owner) : owner_(owner) {
 }
 
 TComponent::~TComponent() {
+  DestroyComponents();
+  if (owner_) owner_->RemoveComponent(this);
+}
+
+void TComponent::DestroyComponents() {
   destroying_ = true;
-  // Owned components go first, newest first, while this object is still whole.
   while (!components_.empty()) {
     TComponent* last = components_.back();
     components_.pop_back();
     last->owner_ = nullptr;
     delete last;
   }
-  if (owner_) owner_->RemoveComponent(this);
+  destroying_ = false;
 }
 
 TComponent* TComponent::FindComponent(const std::string& name) const {

@@ -46,6 +46,9 @@ class TComponent : public TObject {
 
  protected:
   void SetDesigning(bool designing) { designing_ = designing; }
+  // Destroys the owned components, newest first. Destructors that need their
+  // components gone while the rest of the object is still whole call it early.
+  void DestroyComponents();
   // A form marks itself as loading, creates its components (which take the
   // mark over), then calls Loaded on each of them in creation order.
   void BeginLoadingComponents();

@@ -1,0 +1,267 @@
+#include "framework/Application.h"
+
+#include "framework/HintWindow.h"
+#include "framework/Timer.h"
+
+namespace corvane {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+constexpr UINT_PTR kHintShowTimer = 1;
+constexpr UINT_PTR kHintHideTimer = 2;
+constexpr const char kUtilityWindowClass[] = "TApplication";
+
+// The first line of a hint is what shows; a '|' starts the long part.
+std::string ShortHint(const std::string& hint) { return hint.substr(0, hint.find('|')); }
+
+// The control itself, or the nearest parent, that has a hint to show.
+TControl* HintTarget(TControl* control) {
+  for (; control; control = control->Parent()) {
+    if (control->ShowHint() && !ShortHint(control->Hint()).empty()) return control;
+  }
+  return nullptr;
+}
+
+bool IsKeyDown(const MSG& message) {
+  return message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+}
+
+}  // namespace
+
+TForm* GetParentForm(TControl* control) {
+  while (control && control->Parent()) control = control->Parent();
+  return dynamic_cast<TForm*>(control);
+}
+
+TControl* FindControlAtScreenPoint(POINT point) {
+  HWND window = WindowFromPoint(point);
+  TWinControl* windowed = TWinControl::FromHandle(window);
+  if (!windowed) return nullptr;
+  POINT client = point;
+  ScreenToClient(window, &client);
+  if (TControl* child = windowed->ControlAtPos(client, true)) return child;
+  return windowed;
+}
+
+TApplication::TApplication() : TComponent(nullptr) {
+  Application = this;
+  hintWindowClass_ = [](TComponent* owner) { return new THintWindow(owner); };
+  SetShowHint(true);
+}
+
+TApplication::~TApplication() {
+  DestroyComponents();
+  mainForm_ = nullptr;
+  hintWindow_ = nullptr;
+  if (utilityWindow_) DestroyWindow(utilityWindow_);
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::SetTitle(const std::string& title) {
+  title_ = title;
+  SetWindowTextA(Handle(), title_.c_str());
+}
+
+HWND TApplication::Handle() {
+  if (!utilityWindow_) {
+    HINSTANCE module = GetModuleHandleA(nullptr);
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = UtilityWndProc;
+    windowClass.hInstance = module;
+    windowClass.lpszClassName = kUtilityWindowClass;
+    RegisterClassA(&windowClass);
+    utilityWindow_ = CreateWindowExA(WS_EX_TOOLWINDOW, kUtilityWindowClass, title_.c_str(), WS_POPUP,
+                                     0, 0, 0, 0, nullptr, nullptr, module, nullptr);
+    SetWindowLongPtrA(utilityWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  }
+  return utilityWindow_;
+}
+
+LRESULT CALLBACK TApplication::UtilityWndProc(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam) {
+  auto* application = reinterpret_cast<TApplication*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (message == WM_TIMER && application) {
+    application->TimerMessage(wParam);
+    return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void TApplication::Run() {
+  if (mainForm_) mainForm_->Show();
+  while (!terminated_) HandleMessage();
+}
+
+void TApplication::HandleMessage() {
+  MSG message;
+  if (!ProcessMessage(message) && DoIdle()) WaitMessage();
+}
+
+void TApplication::ProcessMessages() {
+  MSG message;
+  while (ProcessMessage(message)) {
+  }
+}
+
+void TApplication::Terminate() {
+  if (!terminated_) PostQuitMessage(0);
+}
+
+bool TApplication::ProcessMessage(MSG& message) {
+  if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return false;
+  if (message.message == WM_QUIT) {
+    terminated_ = true;
+    return true;
+  }
+  bool handled = false;
+  if (OnMessage) {
+    const TMessageEvent hook = OnMessage;  // the hook may replace itself
+    hook(message, handled);
+  }
+  if (!handled && !PreviewKey(message)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  return true;
+}
+
+bool TApplication::PreviewKey(const MSG& message) {
+  if (!IsKeyDown(message)) return false;
+  CancelHint();
+  TForm* form = GetParentForm(TWinControl::FromHandle(message.hwnd));
+  if (!form) {
+    // A system control of ours: ask the form of its parent window.
+    HWND parent = GetParent(message.hwnd);
+    form = GetParentForm(TWinControl::FromHandle(parent));
+  }
+  return form && form->PreviewKey(message);
+}
+
+bool TApplication::DoIdle() {
+  DoMouseIdle();
+  TControlCanvas::FreeAllContexts();
+  bool done = true;
+  if (OnIdle) {
+    const TIdleEvent hook = OnIdle;
+    hook(this, done);
+  }
+  return done;
+}
+
+// Raises mouse-leave and mouse-enter when the control under the mouse changed.
+void TApplication::DoMouseIdle() {
+  POINT cursor;
+  if (!GetCursorPos(&cursor)) return;
+  TControl* control = FindControlAtScreenPoint(cursor);
+  if (control == mouseControl_) return;
+  TControl* previous = mouseControl_;
+  mouseControl_ = control;
+  if (previous) previous->MouseLeave();
+  if (mouseControl_) mouseControl_->MouseEnter();
+  HintControlChanged(mouseControl_);
+}
+
+void TApplication::ControlDestroyed(TControl* control) {
+  if (mouseControl_ == control) mouseControl_ = nullptr;
+  if (hintControl_ == control) {
+    HideHint();
+    hintControl_ = nullptr;
+  }
+}
+
+void TApplication::SetShowHint(bool showHint) {
+  if (showHint == showHint_) return;
+  showHint_ = showHint;
+  if (showHint_) {
+    hintWindow_ = hintWindowClass_ ? hintWindowClass_(this) : nullptr;
+  } else {
+    CancelHint();
+    delete hintWindow_;
+    hintWindow_ = nullptr;
+  }
+}
+
+void TApplication::SetHintWindowClass(THintWindowClass hintWindowClass) {
+  hintWindowClass_ = std::move(hintWindowClass);
+}
+
+void TApplication::HintControlChanged(TControl* control) {
+  TControl* target = HintTarget(control);
+  if (target == hintControl_) return;
+  const bool wasShowing = hintShowing_;
+  HideHint();
+  hintControl_ = target;
+  if (!showHint_ || !hintControl_) return;
+  SetTimer(Handle(), kHintShowTimer, wasShowing ? hintShortPause_ : hintPause_, nullptr);
+}
+
+void TApplication::ActivateHint() {
+  KillTimer(Handle(), kHintShowTimer);
+  if (!hintControl_ || !hintWindow_) return;
+  POINT cursor;
+  GetCursorPos(&cursor);
+  THintInfo info;
+  info.HintControl = hintControl_;
+  info.CursorPos = hintControl_->ScreenToClient(cursor);
+  info.CursorRect = hintControl_->ClientRect();
+  info.HintPos = {cursor.x, cursor.y + GetSystemMetrics(SM_CYCURSOR) / 2 + 4};
+  info.HintMaxWidth = GetSystemMetrics(SM_CXSCREEN);
+  std::string text = ShortHint(hintControl_->Hint());
+  bool canShow = true;
+  if (OnShowHint) {
+    const TShowHintEvent hook = OnShowHint;
+    hook(text, canShow, info);
+  }
+  if (!canShow || text.empty() || !hintWindow_) return;
+  RECT rect = hintWindow_->CalcHintRect(info.HintMaxWidth, text);
+  OffsetRect(&rect, info.HintPos.x, info.HintPos.y);
+  hintWindow_->ActivateHint(rect, text);
+  hintShowing_ = true;
+  SetTimer(Handle(), kHintHideTimer, hintHidePause_, nullptr);
+}
+
+void TApplication::HideHint() {
+  if (utilityWindow_) {
+    KillTimer(utilityWindow_, kHintShowTimer);
+    KillTimer(utilityWindow_, kHintHideTimer);
+  }
+  if (hintShowing_ && hintWindow_) hintWindow_->ReleaseHandle();
+  hintShowing_ = false;
+}
+
+void TApplication::CancelHint() {
+  HideHint();
+  hintControl_ = nullptr;
+}
+
+void TApplication::StartTimer(TTimer* timer, UINT milliseconds) {
+  StopTimer(timer);
+  const UINT_PTR id = nextTimerId_++;
+  timers_[id] = timer;
+  SetTimer(Handle(), id, milliseconds, nullptr);
+}
+
+void TApplication::StopTimer(TTimer* timer) {
+  for (auto it = timers_.begin(); it != timers_.end();) {
+    if (it->second == timer) {
+      KillTimer(Handle(), it->first);
+      it = timers_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void TApplication::TimerMessage(UINT_PTR id) {
+  if (id == kHintShowTimer) {
+    ActivateHint();
+  } else if (id == kHintHideTimer) {
+    HideHint();
+  } else if (auto found = timers_.find(id); found != timers_.end()) {
+    found->second->Tick();
+  }
+}
+
+}  // namespace corvane

@@ -1,0 +1,313 @@
+#include "framework/Bitmap.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace corvane {
+namespace {
+
+constexpr int kMaxPaletteEntries = 256;
+
+int PaletteEntries(TPixelFormat format) {
+  const int bits = BitsPerPixel(format);
+  return bits <= 8 ? 1 << bits : 0;
+}
+
+int StrideOf(int width, TPixelFormat format) {
+  return ((width * BitsPerPixel(format) + 31) / 32) * 4;
+}
+
+TPixelFormat FormatOfBits(int bits) {
+  switch (bits) {
+    case 1: return TPixelFormat::pf1bit;
+    case 4: return TPixelFormat::pf4bit;
+    case 8: return TPixelFormat::pf8bit;
+    case 32: return TPixelFormat::pf32bit;
+    default: return TPixelFormat::pf24bit;
+  }
+}
+
+// A memory context that holds one bitmap for the duration of a copy.
+class SelectedBitmap {
+ public:
+  explicit SelectedBitmap(HBITMAP bitmap)
+      : dc_(CreateCompatibleDC(nullptr)), previous_(SelectObject(dc_, bitmap)) {}
+  ~SelectedBitmap() {
+    SelectObject(dc_, previous_);
+    DeleteDC(dc_);
+  }
+  SelectedBitmap(const SelectedBitmap&) = delete;
+  SelectedBitmap& operator=(const SelectedBitmap&) = delete;
+  HDC dc() const { return dc_; }
+
+ private:
+  HDC dc_;
+  HGDIOBJ previous_;
+};
+
+}  // namespace
+
+int BitsPerPixel(TPixelFormat format) {
+  switch (format) {
+    case TPixelFormat::pf1bit: return 1;
+    case TPixelFormat::pf4bit: return 4;
+    case TPixelFormat::pf8bit: return 8;
+    case TPixelFormat::pf24bit: return 24;
+    case TPixelFormat::pf32bit: return 32;
+  }
+  return 24;
+}
+
+HBITMAP CreateDibSection(int width, int height, TPixelFormat format,
+                         const std::vector<RGBQUAD>& colors, void** bits) {
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD colors[kMaxPaletteEntries];
+  } info = {};
+  info.header.biSize = sizeof info.header;
+  info.header.biWidth = width;
+  info.header.biHeight = height;  // positive: rows bottom-up
+  info.header.biPlanes = 1;
+  info.header.biBitCount = static_cast<WORD>(BitsPerPixel(format));
+  info.header.biCompression = BI_RGB;
+  const int entries = PaletteEntries(format);
+  for (int i = 0; i < entries; ++i) {
+    if (i < static_cast<int>(colors.size())) {
+      info.colors[i] = colors[i];
+    } else {
+      const BYTE grey = static_cast<BYTE>(entries > 1 ? i * 255 / (entries - 1) : 0);
+      info.colors[i] = RGBQUAD{grey, grey, grey, 0};
+    }
+  }
+  info.header.biClrUsed = entries;
+  return CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, bits,
+                          nullptr, 0);
+}
+
+// ---- TGraphic
+
+void TGraphic::SetTransparent(bool transparent) {
+  if (transparent == transparent_) return;
+  transparent_ = transparent;
+  Changed();
+}
+
+// ---- TBitmapCanvas
+
+TBitmapCanvas::~TBitmapCanvas() { FreeContext(); }
+
+void TBitmapCanvas::CreateHandle() {
+  memoryDC_ = CreateCompatibleDC(nullptr);
+  if (bitmap_.dib_) originalBitmap_ = SelectObject(memoryDC_, bitmap_.dib_);
+  SetHandle(memoryDC_);
+}
+
+void TBitmapCanvas::FreeContext() {
+  if (!memoryDC_) return;
+  SetHandle(nullptr);
+  if (originalBitmap_) SelectObject(memoryDC_, originalBitmap_);
+  DeleteDC(memoryDC_);
+  memoryDC_ = nullptr;
+  originalBitmap_ = nullptr;
+}
+
+// ---- TBitmap
+
+TBitmap::TBitmap() : canvas_(*this) {}
+
+TBitmap::~TBitmap() {
+  canvas_.FreeContext();
+  FreeDib();
+}
+
+void TBitmap::FreeDib() {
+  if (dib_) DeleteObject(dib_);
+  dib_ = nullptr;
+  bits_ = nullptr;
+}
+
+std::vector<RGBQUAD> TBitmap::ColorTable() {
+  std::vector<RGBQUAD> colors;
+  const int entries = PaletteEntries(format_);
+  if (!dib_ || entries == 0) return colors;
+  canvas_.FreeContext();  // a bitmap can be selected into one context only
+  colors.resize(entries);
+  SelectedBitmap selected(dib_);
+  const UINT read = GetDIBColorTable(selected.dc(), 0, entries, colors.data());
+  colors.resize(read);
+  return colors;
+}
+
+void TBitmap::Replace(HBITMAP dib, int width, int height, TPixelFormat format, void* bits) {
+  canvas_.FreeContext();
+  FreeDib();
+  dib_ = dib;
+  bits_ = static_cast<uint8_t*>(bits);
+  width_ = dib ? width : 0;
+  height_ = dib ? height : 0;
+  format_ = format;
+  stride_ = StrideOf(width_, format);
+}
+
+void TBitmap::SetSize(int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == width_ && height == height_) return;
+  void* bits = nullptr;
+  HBITMAP dib = nullptr;
+  if (width > 0 && height > 0) {
+    dib = CreateDibSection(width, height, format_, ColorTable(), &bits);
+    if (dib && dib_) {
+      canvas_.FreeContext();
+      SelectedBitmap from(dib_);
+      SelectedBitmap to(dib);
+      BitBlt(to.dc(), 0, 0, std::min(width, width_), std::min(height, height_), from.dc(), 0, 0,
+             SRCCOPY);
+    }
+  }
+  Replace(dib, width, height, format_, bits);
+  Changed();
+}
+
+void TBitmap::SetPixelFormat(TPixelFormat format) {
+  if (format == format_) return;
+  if (!dib_) {
+    format_ = format;
+    stride_ = StrideOf(width_, format);
+    Changed();
+    return;
+  }
+  void* bits = nullptr;
+  HBITMAP dib = CreateDibSection(width_, height_, format, {}, &bits);
+  if (!dib) return;
+  canvas_.FreeContext();
+  {
+    SelectedBitmap from(dib_);
+    SelectedBitmap to(dib);
+    BitBlt(to.dc(), 0, 0, width_, height_, from.dc(), 0, 0, SRCCOPY);
+  }
+  Replace(dib, width_, height_, format, bits);
+  Changed();
+}
+
+void TBitmap::Assign(const TBitmap& source) {
+  if (&source == this) return;
+  void* bits = nullptr;
+  HBITMAP dib = nullptr;
+  if (source.dib_) {
+    auto& mutableSource = const_cast<TBitmap&>(source);
+    mutableSource.canvas_.FreeContext();
+    dib = CreateDibSection(source.width_, source.height_, source.format_,
+                           mutableSource.ColorTable(), &bits);
+    if (dib) {
+      GdiFlush();
+      std::memcpy(bits, source.bits_, static_cast<size_t>(source.stride_) * source.height_);
+    }
+  }
+  Replace(dib, source.width_, source.height_, source.format_, bits);
+  SetTransparent(source.Transparent());
+  Changed();
+}
+
+bool TBitmap::LoadFromResourceName(HINSTANCE module, const char* name) {
+  HBITMAP loaded = static_cast<HBITMAP>(
+      LoadImageA(module, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  if (!loaded) return false;
+  DIBSECTION section = {};
+  if (GetObjectA(loaded, sizeof section, &section) != sizeof section) {
+    DeleteObject(loaded);
+    return false;
+  }
+  Replace(loaded, section.dsBm.bmWidth, std::abs(section.dsBm.bmHeight),
+          FormatOfBits(section.dsBm.bmBitsPixel), section.dsBm.bmBits);
+  if (section.dsBmih.biHeight < 0) {
+    // A top-down DIB: keep the bottom-up convention by copying it over.
+    TBitmap copy;
+    copy.Assign(*this);
+    Assign(copy);
+  }
+  Changed();
+  return true;
+}
+
+uint8_t* TBitmap::ScanLine(int y) {
+  if (!bits_ || y < 0 || y >= height_) return nullptr;
+  GdiFlush();
+  return bits_ + static_cast<size_t>(height_ - 1 - y) * stride_;
+}
+
+TColor TBitmap::TransparentColor() {
+  if (Empty()) return clNone;
+  return Canvas().Pixel(0, height_ - 1);
+}
+
+void TBitmap::Draw(TCanvas& canvas, const RECT& dest) {
+  if (Empty()) return;
+  if (Transparent()) {
+    DrawTransparent(canvas, dest);
+    return;
+  }
+  const RECT source = {0, 0, width_, height_};
+  canvas.CopyRect(dest, Canvas(), source);
+}
+
+// Masked copy: pixels of the transparent colour leave the destination as it was.
+void TBitmap::DrawTransparent(TCanvas& canvas, const RECT& dest) {
+  const TColor key = TransparentColor();
+  HDC source = Canvas().Handle();
+  HBITMAP mask = CreateBitmap(width_, height_, 1, 1, nullptr);
+  {
+    SelectedBitmap maskContext(mask);
+    SetBkColor(source, ColorToRGB(key));
+    BitBlt(maskContext.dc(), 0, 0, width_, height_, source, 0, 0, SRCCOPY);
+
+    HDC target = canvas.Handle();
+    const COLORREF oldText = SetTextColor(target, RGB(0, 0, 0));
+    const COLORREF oldBack = SetBkColor(target, RGB(255, 255, 255));
+    SetStretchBltMode(target, COLORONCOLOR);
+    const int width = dest.right - dest.left;
+    const int height = dest.bottom - dest.top;
+    StretchBlt(target, dest.left, dest.top, width, height, source, 0, 0, width_, height_,
+               SRCINVERT);
+    StretchBlt(target, dest.left, dest.top, width, height, maskContext.dc(), 0, 0, width_, height_,
+               SRCAND);
+    StretchBlt(target, dest.left, dest.top, width, height, source, 0, 0, width_, height_,
+               SRCINVERT);
+    SetTextColor(target, oldText);
+    SetBkColor(target, oldBack);
+  }
+  DeleteObject(mask);
+}
+
+// ---- TPicture
+
+TPicture::TPicture() = default;
+
+TBitmap& TPicture::Bitmap() {
+  if (!IsBitmap()) {
+    graphic_ = std::make_unique<TBitmap>();
+    Attach();
+  }
+  return static_cast<TBitmap&>(*graphic_);
+}
+
+bool TPicture::IsBitmap() const { return dynamic_cast<TBitmap*>(graphic_.get()) != nullptr; }
+
+void TPicture::SetGraphic(std::unique_ptr<TGraphic> graphic) {
+  graphic_ = std::move(graphic);
+  Attach();
+  Changed();
+}
+
+void TPicture::Assign(const TBitmap& bitmap) { Bitmap().Assign(bitmap); }
+
+void TPicture::Attach() {
+  if (graphic_) graphic_->OnChange = [this] { Changed(); };
+}
+
+void TPicture::Changed() {
+  if (OnChange) OnChange();
+}
+
+}  // namespace corvane

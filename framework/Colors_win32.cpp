@@ -1,0 +1,12 @@
+#include <windows.h>
+
+#include "framework/Colors.h"
+
+namespace corvane {
+
+TColor ColorToRGB(TColor color) {
+  if (IsSystemColor(color)) return GetSysColor(SystemColorIndex(color));
+  return color;
+}
+
+}  // namespace corvane

@@ -1,0 +1,196 @@
+#include "framework/Form.h"
+
+#include <windowsx.h>
+
+#include "framework/Application.h"
+
+namespace corvane {
+namespace {
+
+DWORD FrameStyle(TFormBorderStyle border, TBorderIcons icons) {
+  DWORD style = WS_CLIPCHILDREN;
+  switch (border) {
+    case TFormBorderStyle::bsNone: style |= WS_POPUP; break;
+    case TFormBorderStyle::bsSingle: style |= WS_CAPTION | WS_BORDER; break;
+    case TFormBorderStyle::bsSizeable: style |= WS_CAPTION | WS_THICKFRAME; break;
+    case TFormBorderStyle::bsDialog: style |= WS_POPUP | WS_CAPTION | DS_MODALFRAME; break;
+    case TFormBorderStyle::bsToolWindow: style |= WS_CAPTION | WS_BORDER; break;
+  }
+  if (border != TFormBorderStyle::bsNone && (icons & biSystemMenu)) {
+    style |= WS_SYSMENU;
+    if (icons & biMinimize) style |= WS_MINIMIZEBOX;
+    if (icons & biMaximize) style |= WS_MAXIMIZEBOX;
+  }
+  return style;
+}
+
+DWORD FrameExStyle(TFormBorderStyle border, TFormStyle formStyle) {
+  DWORD exStyle = 0;
+  if (border == TFormBorderStyle::bsToolWindow) exStyle |= WS_EX_TOOLWINDOW;
+  if (border == TFormBorderStyle::bsDialog) exStyle |= WS_EX_DLGMODALFRAME;
+  if (formStyle == TFormStyle::fsStayOnTop) exStyle |= WS_EX_TOPMOST;
+  return exStyle;
+}
+
+}  // namespace
+
+TForm::TForm(TComponent* owner) : TWinControl(owner) {
+  SetVisible(false);
+  SetBounds(0, 0, 320, 240);
+}
+
+TForm::~TForm() {
+  // The components go while the form is still whole: they unhook from it.
+  DestroyComponents();
+  DestroyHandle();
+  if (bigIcon_) DestroyIcon(bigIcon_);
+  if (smallIcon_) DestroyIcon(smallIcon_);
+}
+
+void TForm::LoadLayout() {
+  BeginLoadingComponents();
+  CreateLayout();
+  EndLoadingComponents();
+  DoCreate();
+}
+
+void TForm::FrameSize(int& width, int& height) const {
+  RECT frame = {0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, FrameStyle(borderStyle_, borderIcons_), FALSE,
+                     FrameExStyle(borderStyle_, formStyle_));
+  width = frame.right - frame.left;
+  height = frame.bottom - frame.top;
+}
+
+void TForm::SetClientSize(int width, int height) {
+  int frameWidth = 0;
+  int frameHeight = 0;
+  FrameSize(frameWidth, frameHeight);
+  SetBounds(left_, top_, width + frameWidth, height + frameHeight);
+}
+
+int TForm::ClientWidth() const { return ClientRect().right; }
+
+int TForm::ClientHeight() const { return ClientRect().bottom; }
+
+void TForm::CreateParams(TCreateParams& params) {
+  TWinControl::CreateParams(params);
+  params.style = FrameStyle(borderStyle_, borderIcons_);
+  if (!Enabled()) params.style |= WS_DISABLED;
+  params.exStyle = FrameExStyle(borderStyle_, formStyle_);
+  params.windowClass = "T" + Name();
+  params.parent = nullptr;
+  if (Application && Application->MainForm() && Application->MainForm() != this) {
+    // Secondary forms stay with the main window and get no task-bar button.
+    params.parent = Application->MainForm()->Handle();
+  }
+  if (position_ == TPosition::poDefaultPosOnly) params.x = params.y = CW_USEDEFAULT;
+}
+
+void TForm::CreateWnd() {
+  TWinControl::CreateWnd();
+  if (!HandleAllocated()) return;
+  if (iconResource_) {
+    HINSTANCE module = GetModuleHandleA(nullptr);
+    bigIcon_ = static_cast<HICON>(LoadImageA(module, iconResource_, IMAGE_ICON,
+                                             GetSystemMetrics(SM_CXICON),
+                                             GetSystemMetrics(SM_CYICON), 0));
+    smallIcon_ = static_cast<HICON>(LoadImageA(module, iconResource_, IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), 0));
+    if (bigIcon_) SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
+    if (smallIcon_) {
+      SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+    }
+  }
+  SyncBoundsFromWindow();
+}
+
+void TForm::SyncBoundsFromWindow() {
+  RECT window;
+  if (!HandleAllocated() || !GetWindowRect(Handle(), &window)) return;
+  left_ = window.left;
+  top_ = window.top;
+  width_ = window.right - window.left;
+  height_ = window.bottom - window.top;
+}
+
+void TForm::CenterOnScreen() {
+  const int left = (GetSystemMetrics(SM_CXSCREEN) - Width()) / 2;
+  const int top = (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2;
+  SetBounds(left, top, Width(), Height());
+}
+
+void TForm::VisibleChanged() {
+  if (Visible()) {
+    HandleNeeded();
+    if (position_ == TPosition::poScreenCenter) CenterOnScreen();
+    ShowWindow(Handle(), SW_SHOW);
+  } else if (HandleAllocated()) {
+    ShowWindow(Handle(), SW_HIDE);
+  }
+}
+
+void TForm::Display() {
+  Show();
+  BringToFront();
+  Repaint();
+}
+
+void TForm::Close() {
+  if (Application && Application->MainForm() == this) {
+    Application->Terminate();
+  } else {
+    Hide();
+  }
+}
+
+POINT TForm::ClientToScreenPoint(POINT point) {
+  ::ClientToScreen(Handle(), &point);
+  return point;
+}
+
+bool TForm::PreviewKey(const MSG& message) {
+  if (!keyPreview_ || !OnKeyDown) return false;
+  WORD key = static_cast<WORD>(message.wParam);
+  TShiftState shift = 0;
+  if (GetKeyState(VK_SHIFT) < 0) shift |= ssShift;
+  if (GetKeyState(VK_CONTROL) < 0) shift |= ssCtrl;
+  if (GetKeyState(VK_MENU) < 0) shift |= ssAlt;
+  OnKeyDown(this, key, shift);
+  return key == 0;
+}
+
+// A wheel turn goes to the innermost control under the mouse that scrolls.
+bool TForm::ForwardMouseWheel(WPARAM wParam) {
+  POINT cursor;
+  GetCursorPos(&cursor);
+  const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
+  for (HWND window = WindowFromPoint(cursor); window; window = GetParent(window)) {
+    TWinControl* control = TWinControl::FromHandle(window);
+    if (control && control->MouseWheel(delta)) return true;
+    if (control == this) break;
+  }
+  return false;
+}
+
+LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CLOSE:
+      Close();
+      return 0;
+    case WM_MOUSEWHEEL:
+      if (ForwardMouseWheel(wParam)) return 0;
+      break;
+    case WM_WINDOWPOSCHANGED: {
+      const LRESULT result = TWinControl::WndProc(message, wParam, lParam);
+      SyncBoundsFromWindow();
+      return result;
+    }
+    default:
+      break;
+  }
+  return TWinControl::WndProc(message, wParam, lParam);
+}
+
+}  // namespace corvane

@@ -1,0 +1,170 @@
+#pragma once
+// Fonts, brushes, pens and the canvas that draws with them on a device context.
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "framework/Colors.h"
+
+namespace corvane {
+
+using TFontStyles = uint8_t;
+inline constexpr TFontStyles fsBold = 1;
+inline constexpr TFontStyles fsItalic = 2;
+inline constexpr TFontStyles fsUnderline = 4;
+inline constexpr TFontStyles fsStrikeOut = 8;
+
+// A logical font. Its GDI handle is made when first asked for and dropped on
+// every change; OnChange tells the holder after each change.
+class TFont {
+ public:
+  TFont();
+  ~TFont();
+  TFont(const TFont&) = delete;
+  TFont& operator=(const TFont&) = delete;
+
+  void Assign(const TFont& source);
+
+  const std::string& Name() const { return name_; }
+  void SetName(const std::string& name);
+  int Height() const { return height_; }  // negative: character height in pixels
+  void SetHeight(int height);
+  int Size() const;  // points at 96 pixels per inch
+  void SetSize(int points);
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+  TFontStyles Style() const { return style_; }
+  void SetStyle(TFontStyles style);
+  uint8_t Charset() const { return charset_; }
+  void SetCharset(uint8_t charset);
+
+  HFONT Handle() const;
+
+  std::function<void()> OnChange;
+
+ private:
+  void Changed();
+  void DropHandle() const;
+
+  std::string name_;
+  int height_;
+  TColor color_;
+  TFontStyles style_ = 0;
+  uint8_t charset_ = DEFAULT_CHARSET;
+  mutable HFONT handle_ = nullptr;  // owned
+};
+
+enum class TBrushStyle { bsSolid, bsClear };
+
+class TBrush {
+ public:
+  TBrush() = default;
+  ~TBrush();
+  TBrush(const TBrush&) = delete;
+  TBrush& operator=(const TBrush&) = delete;
+
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+  TBrushStyle Style() const { return style_; }
+  void SetStyle(TBrushStyle style);
+  HBRUSH Handle() const;
+
+  std::function<void()> OnChange;
+
+ private:
+  void Changed();
+
+  TColor color_ = clWhite;
+  TBrushStyle style_ = TBrushStyle::bsSolid;
+  mutable HBRUSH handle_ = nullptr;  // owned
+};
+
+class TPen {
+ public:
+  TPen() = default;
+  ~TPen();
+  TPen(const TPen&) = delete;
+  TPen& operator=(const TPen&) = delete;
+
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+  int Width() const { return width_; }
+  void SetWidth(int width);
+  HPEN Handle() const;
+
+  std::function<void()> OnChange;
+
+ private:
+  void Changed();
+
+  TColor color_ = clBlack;
+  int width_ = 1;
+  mutable HPEN handle_ = nullptr;  // owned
+};
+
+class TGraphic;
+
+// Draws on one device context with its own font, brush and pen. The objects
+// it selects are put back before the context is released or replaced.
+class TCanvas {
+ public:
+  TCanvas();
+  virtual ~TCanvas();
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  HDC Handle();
+  bool HandleAllocated() const { return dc_ != nullptr; }
+  // Takes a device context it does not own (nullptr detaches).
+  void SetHandle(HDC dc);
+
+  TFont& Font() { return font_; }
+  TBrush& Brush() { return brush_; }
+  TPen& Pen() { return pen_; }
+
+  void FillRect(const RECT& rect);
+  void FrameRect(const RECT& rect);
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);
+  void Polyline(const POINT* points, int count);
+  void TextOut(int x, int y, const std::string& text);
+  // Draws the text clipped to rect; with a solid brush the rect is filled first.
+  void TextRect(const RECT& rect, int x, int y, const std::string& text);
+  int DrawText(const std::string& text, RECT& rect, UINT format);
+  SIZE TextExtent(const std::string& text);
+  int TextWidth(const std::string& text) { return TextExtent(text).cx; }
+  int TextHeight(const std::string& text) { return TextExtent(text).cy; }
+  void Draw(int x, int y, TGraphic& graphic);
+  void StretchDraw(const RECT& rect, TGraphic& graphic);
+  // Copies part of another canvas (SRCCOPY, stretched when the sizes differ).
+  void CopyRect(const RECT& dest, TCanvas& source, const RECT& sourceRect);
+  TColor Pixel(int x, int y);
+  void SetPixel(int x, int y, TColor color);
+
+ protected:
+  // Lazy canvases make their context here when it is first needed.
+  virtual void CreateHandle() {}
+  void PutBackObjects();
+
+ private:
+  void SelectFont();
+  void SelectBrush();
+  void SelectPen();
+
+  HDC dc_ = nullptr;  // not owned
+  HGDIOBJ originalFont_ = nullptr;
+  HGDIOBJ originalBrush_ = nullptr;
+  HGDIOBJ originalPen_ = nullptr;
+  TFont font_;
+  TBrush brush_;
+  TPen pen_;
+};
+
+// Draws `width` rings of a 3-D frame inside rect and shrinks rect by them: the
+// left column and top row in topLeft, then the right column and bottom row in
+// bottomRight, which so owns the top-right and bottom-left corners.
+void Frame3D(TCanvas& canvas, RECT& rect, TColor topLeft, TColor bottomRight, int width);
+
+}  // namespace corvane

@@ -1,0 +1,41 @@
+#pragma once
+// An image: a graphic control that paints its picture.
+
+#include "framework/Bitmap.h"
+#include "framework/Control.h"
+
+namespace corvane {
+
+class TImage : public TGraphicControl {
+ public:
+  explicit TImage(TComponent* owner);
+
+  TPicture& Picture() { return picture_; }
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool autoSize);
+  bool Stretch() const { return stretch_; }
+  void SetStretch(bool stretch);
+  bool Center() const { return center_; }
+  void SetCenter(bool center);
+  // The picture's transparent colour falls away where it is drawn.
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool transparent);
+  bool IncrementalDisplay() const { return incrementalDisplay_; }
+  void SetIncrementalDisplay(bool incremental) { incrementalDisplay_ = incremental; }
+
+ protected:
+  // The picture's own change notification, unless a descendant replaces it.
+  virtual void PictureChanged();
+  void Paint() override;
+  RECT DestRect() const;
+
+ private:
+  TPicture picture_;
+  bool autoSize_ = false;
+  bool stretch_ = false;
+  bool center_ = false;
+  bool transparent_ = false;
+  bool incrementalDisplay_ = false;
+};
+
+}  // namespace corvane

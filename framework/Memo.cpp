@@ -1,0 +1,74 @@
+#include "framework/Memo.h"
+
+namespace corvane {
+namespace {
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += "\r\n";
+    text += lines[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+TMemo::TMemo(TComponent* owner) : TWinControl(owner) {
+  SetColor(clWindow);
+  SetBounds(0, 0, 185, 89);
+}
+
+void TMemo::CreateParams(TCreateParams& params) {
+  TWinControl::CreateParams(params);
+  params.systemClass = "EDIT";
+  params.style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_LEFT;
+  params.style &= ~WS_CLIPCHILDREN;
+  if (readOnly_) params.style |= ES_READONLY;
+  if (scrollBars_ == TScrollStyle::ssVertical || scrollBars_ == TScrollStyle::ssBoth) {
+    params.style |= WS_VSCROLL;
+  }
+  if (scrollBars_ == TScrollStyle::ssHorizontal || scrollBars_ == TScrollStyle::ssBoth) {
+    params.style |= WS_HSCROLL | ES_AUTOHSCROLL;
+  }
+  if (borderStyle_ == TBorderStyle::bsSingle) {
+    if (ctl3D_) {
+      params.exStyle |= WS_EX_CLIENTEDGE;
+    } else {
+      params.style |= WS_BORDER;
+    }
+  }
+}
+
+void TMemo::CreateWnd() {
+  TWinControl::CreateWnd();
+  ShowLines();
+}
+
+void TMemo::ShowLines() {
+  if (HandleAllocated()) SetWindowTextA(Handle(), JoinLines(lines_).c_str());
+}
+
+void TMemo::SetLines(const std::vector<std::string>& lines) {
+  lines_ = lines;
+  ShowLines();
+}
+
+void TMemo::Add(const std::string& line) {
+  lines_.push_back(line);
+  ShowLines();
+}
+
+void TMemo::SetLine(size_t index, const std::string& text) {
+  if (index >= lines_.size()) return;
+  lines_[index] = text;
+  if (!HandleAllocated()) return;
+  HWND edit = Handle();
+  const LRESULT start = SendMessageA(edit, EM_LINEINDEX, index, 0);
+  const LRESULT length = SendMessageA(edit, EM_LINELENGTH, start, 0);
+  SendMessageA(edit, EM_SETSEL, start, start + length);
+  SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessageA(edit, EM_SCROLLCARET, 0, 0);
+}
+
+}  // namespace corvane

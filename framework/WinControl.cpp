@@ -1,0 +1,392 @@
+#include "framework/WinControl.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "framework/Application.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char kControlProperty[] = "CorvaneControl";
+
+void RegisterWindowClass(const TCreateParams& params, WNDPROC procedure) {
+  HINSTANCE module = GetModuleHandleA(nullptr);
+  WNDCLASSA existing;
+  if (GetClassInfoA(module, params.windowClass.c_str(), &existing)) return;
+  WNDCLASSA windowClass = {};
+  windowClass.style = params.classStyle;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = module;
+  windowClass.hCursor = params.cursor ? params.cursor : LoadCursor(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = params.windowClass.c_str();
+  RegisterClassA(&windowClass);
+}
+
+bool IsMouseButtonMessage(UINT message) {
+  switch (message) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsColorMessage(UINT message) {
+  return message == WM_CTLCOLOREDIT || message == WM_CTLCOLORSTATIC ||
+         message == WM_CTLCOLORBTN || message == WM_CTLCOLORLISTBOX;
+}
+
+}  // namespace
+
+TShiftState ShiftStateFromKeys(WPARAM keys) {
+  TShiftState shift = 0;
+  if (keys & MK_SHIFT) shift |= ssShift;
+  if (keys & MK_CONTROL) shift |= ssCtrl;
+  if (keys & MK_LBUTTON) shift |= ssLeft;
+  if (keys & MK_RBUTTON) shift |= ssRight;
+  if (keys & MK_MBUTTON) shift |= ssMiddle;
+  if (GetKeyState(VK_MENU) < 0) shift |= ssAlt;
+  return shift;
+}
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner), canvas_(*this) {
+  SetColor(clBtnFace);
+}
+
+TWinControl::~TWinControl() {
+  // Children that outlive this control (they belong to its owner) let go of it.
+  for (TControl* child : std::vector<TControl*>(controls_)) child->SetParent(nullptr);
+  canvas_.FreeContext();
+  DestroyHandle();
+  if (colorBrush_) DeleteObject(colorBrush_);
+}
+
+HWND TWinControl::Handle() {
+  if (!window_) CreateWnd();
+  return window_;
+}
+
+TWinControl* TWinControl::FromHandle(HWND window) {
+  return window ? static_cast<TWinControl*>(GetPropA(window, kControlProperty)) : nullptr;
+}
+
+void TWinControl::Bind(HWND window) {
+  window_ = window;
+  SetPropA(window, kControlProperty, this);
+}
+
+void TWinControl::CreateParams(TCreateParams& params) {
+  params.caption = Caption();
+  params.style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+  if (Visible()) params.style |= WS_VISIBLE;
+  if (!Enabled()) params.style |= WS_DISABLED;
+  params.x = left_;
+  params.y = top_;
+  params.width = width_;
+  params.height = height_;
+  params.parent = Parent() ? Parent()->Handle() : nullptr;
+  params.windowClass = "TCorvaneControl";
+}
+
+void TWinControl::CreateWnd() {
+  TCreateParams params;
+  CreateParams(params);
+  if (window_) return;  // made meanwhile, while the parent's window was made
+  HINSTANCE module = GetModuleHandleA(nullptr);
+  if (params.systemClass) {
+    HWND window = CreateWindowExA(params.exStyle, params.systemClass, params.caption.c_str(),
+                                  params.style, params.x, params.y, params.width, params.height,
+                                  params.parent, nullptr, module, nullptr);
+    if (!window) return;
+    Bind(window);
+    systemProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StaticWndProc)));
+  } else {
+    RegisterWindowClass(params, StaticWndProc);
+    CreateWindowExA(params.exStyle, params.windowClass.c_str(), params.caption.c_str(),
+                    params.style, params.x, params.y, params.width, params.height, params.parent,
+                    nullptr, module, this);
+    if (!window_) return;
+  }
+  if (params.parent) {
+    SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), FALSE);
+  CreateChildHandles();
+}
+
+void TWinControl::CreateChildHandles() {
+  for (TControl* child : std::vector<TControl*>(controls_)) {
+    if (child->IsWindowed()) static_cast<TWinControl*>(child)->HandleNeeded();
+  }
+}
+
+void TWinControl::DestroyWnd() {
+  if (window_) DestroyWindow(window_);  // WM_NCDESTROY clears window_
+}
+
+void TWinControl::DestroyHandle() {
+  if (!window_) return;
+  canvas_.FreeContext();
+  DestroyWnd();
+}
+
+void TWinControl::InsertControl(TControl* control) {
+  controls_.push_back(control);
+  if (control->IsWindowed()) {
+    auto* windowed = static_cast<TWinControl*>(control);
+    if (windowed->HandleAllocated()) {
+      ::SetParent(windowed->window_, Handle());
+    } else if (HandleAllocated()) {
+      windowed->HandleNeeded();
+    }
+  } else {
+    control->Invalidate();
+  }
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+  auto found = std::find(controls_.begin(), controls_.end(), control);
+  if (found == controls_.end()) return;
+  if (!control->IsWindowed()) control->Invalidate();
+  controls_.erase(found);
+}
+
+TControl* TWinControl::ControlAtPos(POINT point, bool allowDisabled) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    TControl* control = *it;
+    if (control->IsWindowed() || !control->Visible()) continue;
+    if (!control->Enabled() && !allowDisabled) continue;
+    const RECT bounds = control->BoundsRect();
+    if (PtInRect(&bounds, point)) return control;
+  }
+  return nullptr;
+}
+
+void TWinControl::PaintControls(HDC dc, TControl* first) {
+  auto start = first ? std::find(controls_.begin(), controls_.end(), first) : controls_.begin();
+  for (auto it = start; it != controls_.end(); ++it) {
+    TControl* control = *it;
+    if (control->IsWindowed() || !control->Visible()) continue;
+    const RECT bounds = control->BoundsRect();
+    if (!RectVisible(dc, &bounds)) continue;
+    const int saved = SaveDC(dc);
+    OffsetViewportOrgEx(dc, bounds.left, bounds.top, nullptr);
+    IntersectClipRect(dc, 0, 0, control->Width(), control->Height());
+    static_cast<TGraphicControl*>(control)->PaintTo(dc);
+    RestoreDC(dc, saved);
+  }
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height) {
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  if (window_) {
+    SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  BoundsChanged();
+}
+
+RECT TWinControl::ClientRect() const {
+  RECT client = {0, 0, width_, height_};
+  if (window_) GetClientRect(window_, &client);
+  return client;
+}
+
+void TWinControl::Invalidate() {
+  if (window_) InvalidateRect(window_, nullptr, TRUE);
+}
+
+void TWinControl::Repaint() {
+  Invalidate();
+  Update();
+}
+
+void TWinControl::Update() {
+  if (window_) UpdateWindow(window_);
+}
+
+void TWinControl::SetFocus() { ::SetFocus(Handle()); }
+
+bool TWinControl::Focused() const { return window_ && GetFocus() == window_; }
+
+void TWinControl::BringToFront() {
+  if (window_) SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+HBRUSH TWinControl::ColorBrush() {
+  if (!colorBrush_ || colorBrushColor_ != Color()) {
+    if (colorBrush_) DeleteObject(colorBrush_);
+    colorBrush_ = CreateSolidBrush(ColorToRGB(Color()));
+    colorBrushColor_ = Color();
+  }
+  return colorBrush_;
+}
+
+bool TWinControl::ReflectedMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+  if (!IsColorMessage(message)) return false;
+  HDC dc = reinterpret_cast<HDC>(wParam);
+  SetTextColor(dc, ColorToRGB(Font().Color()));
+  SetBkColor(dc, ColorToRGB(Color()));
+  result = reinterpret_cast<LRESULT>(ColorBrush());
+  return true;
+}
+
+void TWinControl::FontChanged() {
+  if (window_) SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), TRUE);
+  for (TControl* child : controls_) child->ParentFontChanged();
+  Invalidate();
+}
+
+void TWinControl::ColorChanged() {
+  for (TControl* child : controls_) child->ParentColorChanged();
+  Invalidate();
+}
+
+void TWinControl::TextChanged() {
+  if (window_) SetWindowTextA(window_, Caption().c_str());
+}
+
+void TWinControl::EnabledChanged() {
+  if (window_) EnableWindow(window_, Enabled());
+}
+
+void TWinControl::VisibleChanged() {
+  if (window_) ShowWindow(window_, Visible() ? SW_SHOWNA : SW_HIDE);
+}
+
+void TWinControl::EraseBackground(HDC dc) {
+  RECT client;
+  GetClientRect(window_, &client);
+  FillRect(dc, &client, ColorBrush());
+}
+
+void TWinControl::PaintWindow(TCanvas&) {}
+
+// Paints into a memory bitmap first, so that background, the window's own
+// drawing and the graphic children reach the screen in one copy.
+void TWinControl::PaintHandler() {
+  PAINTSTRUCT paint;
+  HDC screen = BeginPaint(window_, &paint);
+  const RECT& area = paint.rcPaint;
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  if (width > 0 && height > 0) {
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP buffer = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(memory, buffer);
+    SetViewportOrgEx(memory, -area.left, -area.top, nullptr);
+    IntersectClipRect(memory, area.left, area.top, area.right, area.bottom);
+    EraseBackground(memory);
+    canvas_.Borrow(memory);
+    PaintWindow(canvas_);
+    canvas_.EndBorrow();
+    PaintControls(memory, nullptr);
+    SetViewportOrgEx(memory, 0, 0, nullptr);
+    BitBlt(screen, area.left, area.top, width, height, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, previous);
+    DeleteObject(buffer);
+    DeleteDC(memory);
+  }
+  EndPaint(window_, &paint);
+}
+
+void TWinControl::DispatchMouse(TControl* target, UINT message, WPARAM wParam, POINT point) {
+  if (target != this) {
+    point.x -= target->Left();
+    point.y -= target->Top();
+  }
+  const TShiftState shift = ShiftStateFromKeys(wParam);
+  switch (message) {
+    case WM_MOUSEMOVE: target->HandleMouseMove(shift, point.x, point.y); break;
+    case WM_LBUTTONDOWN: target->HandleButtonDown(TMouseButton::mbLeft, shift, point.x, point.y, false); break;
+    case WM_LBUTTONDBLCLK: target->HandleButtonDown(TMouseButton::mbLeft, shift, point.x, point.y, true); break;
+    case WM_RBUTTONDOWN: target->HandleButtonDown(TMouseButton::mbRight, shift, point.x, point.y, false); break;
+    case WM_RBUTTONDBLCLK: target->HandleButtonDown(TMouseButton::mbRight, shift, point.x, point.y, true); break;
+    case WM_MBUTTONDOWN: target->HandleButtonDown(TMouseButton::mbMiddle, shift, point.x, point.y, false); break;
+    case WM_MBUTTONDBLCLK: target->HandleButtonDown(TMouseButton::mbMiddle, shift, point.x, point.y, true); break;
+    case WM_LBUTTONUP: target->HandleButtonUp(TMouseButton::mbLeft, shift, point.x, point.y); break;
+    case WM_RBUTTONUP: target->HandleButtonUp(TMouseButton::mbRight, shift, point.x, point.y); break;
+    case WM_MBUTTONUP: target->HandleButtonUp(TMouseButton::mbMiddle, shift, point.x, point.y); break;
+    default: break;
+  }
+}
+
+// The control that holds the capture gets the mouse; otherwise the graphic
+// child under it, or this control itself.
+void TWinControl::RouteMouse(UINT message, WPARAM wParam, LPARAM lParam) {
+  const POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  TControl* target = this;
+  TControl* capture = GetCaptureControl();
+  if (capture && capture != this) {
+    if (capture->Parent() == this && !capture->IsWindowed()) target = capture;
+  } else if (!capture) {
+    if (TControl* child = ControlAtPos(point, false)) target = child;
+  }
+  DispatchMouse(target, message, wParam, point);
+}
+
+LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (systemProc_) return CallWindowProcA(systemProc_, window_, message, wParam, lParam);
+  return DefWindowProcA(window_, message, wParam, lParam);
+}
+
+LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if ((message == WM_COMMAND || IsColorMessage(message)) && lParam) {
+    TWinControl* child = FromHandle(reinterpret_cast<HWND>(lParam));
+    if (child && child != this && child->ReflectedMessage(message, wParam, lParam, result)) {
+      return result;
+    }
+  }
+  if (!IsSystemControl()) {
+    if (IsMouseButtonMessage(message)) {
+      RouteMouse(message, wParam, lParam);
+      return 0;
+    }
+    switch (message) {
+      case WM_ERASEBKGND:
+        return 1;  // the paint handler draws the background with everything else
+      case WM_PAINT:
+        PaintHandler();
+        return 0;
+      default:
+        break;
+    }
+  }
+  if (message == WM_CAPTURECHANGED && reinterpret_cast<HWND>(lParam) != window_) {
+    TControl* capture = GetCaptureControl();
+    if (capture == this || (capture && capture->Parent() == this)) ClearCaptureControl(capture);
+  }
+  return DefaultHandler(message, wParam, lParam);
+}
+
+LRESULT CALLBACK TWinControl::StaticWndProc(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
+  TWinControl* control = nullptr;
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+    control = static_cast<TWinControl*>(create->lpCreateParams);
+    if (control) control->Bind(window);
+  } else {
+    control = FromHandle(window);
+  }
+  if (!control) return DefWindowProcA(window, message, wParam, lParam);
+  const LRESULT result = control->WndProc(message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    RemovePropA(window, kControlProperty);
+    control->window_ = nullptr;
+    control->systemProc_ = nullptr;
+  }
+  return result;
+}
+
+}  // namespace corvane
