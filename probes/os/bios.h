@@ -46,6 +46,11 @@ std::string TextUpToFirstZero(const std::vector<uint8_t>& bytes);
 // not open, no line is written. The reader must have no key open.
 BiosLines ReadRegistryBios(Registry& registry);
 
+// The zero-terminated text at address, at most kBiosTextCapacity bytes, read
+// only from pages the process can read: it stops where they end, and is
+// "UnAvailable?!" when the first byte cannot be read. Never faults.
+ReportLine ReadMemoryText(uintptr_t address);
+
 // The Windows 95 family's lines: each text read from the BIOS area where the
 // process can read it (at most kBiosTextCapacity bytes), else "UnAvailable?!".
 BiosLines ReadBiosArea();

@@ -32,18 +32,18 @@ size_t ReadableLength(uintptr_t address, size_t limit) {
   return length < limit ? length : limit;
 }
 
-ReportLine BiosAreaText(uint32_t address) {
+}  // namespace
+
+ReportLine ReadMemoryText(uintptr_t address) {
   const size_t length = ReadableLength(address, kBiosTextCapacity);
   if (length == 0) return std::string(kUnavailable);
-  const auto* bytes = reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(address));
+  const auto* bytes = reinterpret_cast<const uint8_t*>(address);
   return TextUpToFirstZero(std::vector<uint8_t>(bytes, bytes + length));
 }
 
-}  // namespace
-
 BiosLines ReadBiosArea() {
   BiosLines lines;
-  for (const BiosText& text : kBiosTexts) lines.*text.line = BiosAreaText(text.address);
+  for (const BiosText& text : kBiosTexts) lines.*text.line = ReadMemoryText(text.address);
   return lines;
 }
 

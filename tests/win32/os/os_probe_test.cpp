@@ -1,0 +1,247 @@
+// The operating-system probes against a real registry and a real process.
+// Each wine test of CMakeLists.txt imports a few fixtures and runs the tests
+// that show them (by filter), so every case keeps its own small fixture.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <regex>
+#include <string>
+
+#include "probes/os/bios.h"
+#include "probes/os/environment.h"
+#include "probes/os/uptime.h"
+#include "probes/os/version.h"
+#include "tests/win32/os/scratch_registry.h"
+
+namespace corvane {
+namespace {
+
+constexpr char kTimeZoneKey[] = "SYSTEM\\CurrentControlSet\\Control\\TimeZoneInformation";
+constexpr char kSystemKey[] = "HARDWARE\\DESCRIPTION\\System";
+
+// A text value read with plain calls, to hold the probes against.
+std::string SystemText(const char* key, const char* value) {
+  HKEY opened = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, &opened) != ERROR_SUCCESS) return {};
+  char text[256] = {};
+  DWORD size = sizeof text - 1;
+  RegQueryValueExA(opened, value, nullptr, nullptr, reinterpret_cast<BYTE*>(text), &size);
+  RegCloseKey(opened);
+  return text;
+}
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+EnvironmentLines ScratchEnvironment(const std::string& root, bool ntFamily) {
+  ScratchRegistry registry("SOFTWARE\\Corvane Test\\" + root);
+  EnvironmentLines lines;
+  ReadRegistryEnvironment(registry, ntFamily, lines);
+  return lines;
+}
+
+const ReportLine kUnchanged = std::nullopt;
+const ReportLine kUnknownLine = std::string("Unknown?!");
+
+TEST(Environment, ShowsPathsAndNamesAsTheSystemGivesThem) {
+  const EnvironmentLines lines = ReadEnvironmentLines(ReadVersionRecord());
+  EXPECT_EQ(ReportLine("C:\\windows"), lines.LabelWindows);
+  EXPECT_EQ(ReportLine("C:\\windows\\system32"), lines.LabelSystem);
+  ASSERT_TRUE(lines.LabelTemp.has_value());
+  ASSERT_FALSE(lines.LabelTemp->empty());
+  EXPECT_EQ('\\', lines.LabelTemp->back()) << *lines.LabelTemp;
+  EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(lines.LabelTemp->c_str()));
+  EXPECT_EQ(ReportLine(Environment("COMPUTERNAME")), lines.LabelComputer);
+  EXPECT_EQ(ReportLine(Environment("USERNAME")), lines.LabelLogin);
+  EXPECT_EQ(Environment("USERNAME"), GetLoginName());
+  // Wine writes the host's zone into this key whenever a process starts.
+  EXPECT_EQ(ReportLine(SystemText(kTimeZoneKey, "StandardName")), lines.LabelTimeZone);
+}
+
+TEST(DirectX, ShowsVersionOverInstalledVersion) {
+  EXPECT_EQ(ReportLine("4.08.01.0881"), ReadEnvironmentLines(ReadVersionRecord()).LabelX);
+}
+
+TEST(DirectX, ShowsFourByteInstalledVersion) {
+  EXPECT_EQ(ReportLine("6.2"), ReadEnvironmentLines(ReadVersionRecord()).LabelX);
+}
+
+TEST(DirectX, ShowsEightByteInstalledVersion) {
+  EXPECT_EQ(ReportLine("7.1"), ReadEnvironmentLines(ReadVersionRecord()).LabelX);
+}
+
+TEST(DirectX, AbsentKeyLeavesTheLine) {
+  const EnvironmentLines lines = ReadEnvironmentLines(ReadVersionRecord());
+  EXPECT_EQ(kUnchanged, lines.LabelX);
+  EXPECT_TRUE(lines.LabelTimeZone.has_value());
+}
+
+TEST(DirectX, VersionNotTextLeavesTheLineAndTheSectionGoesOn) {
+  const EnvironmentLines lines = ReadEnvironmentLines(ReadVersionRecord());
+  EXPECT_EQ(kUnchanged, lines.LabelX);
+  EXPECT_EQ(ReportLine(SystemText(kTimeZoneKey, "StandardName")), lines.LabelTimeZone);
+  EXPECT_TRUE(lines.LabelTitle.has_value());
+  EXPECT_TRUE(lines.LabelSerial.has_value());
+}
+
+TEST(Title, NtKeyWithoutCurrentTypeStillGivesTheRegistration) {
+  const EnvironmentLines lines = ReadEnvironmentLines(ReadVersionRecord());
+  EXPECT_EQ(kUnknownLine, lines.LabelTitle);
+  EXPECT_EQ(ReportLine("Corvane Test Company"), lines.LabelCompany);
+  EXPECT_EQ(ReportLine("Test Owner"), lines.LabelName);
+  EXPECT_EQ(ReportLine("55555-OEM-1234567-00001"), lines.LabelSerial);
+}
+
+TEST(Title, OtherFamilyReadsVersionFromTheWindowsKey) {
+  const EnvironmentLines lines = ReadEnvironmentLines(ReadVersionRecord());
+  EXPECT_EQ(ReportLine("Windows 98"), lines.LabelTitle);
+  EXPECT_EQ(ReportLine("Corvane Test Company"), lines.LabelCompany);
+  EXPECT_EQ(ReportLine("Test Owner"), lines.LabelName);
+  EXPECT_EQ(ReportLine("12345-OEM-0012345-12345"), lines.LabelSerial);
+}
+
+TEST(NtBios, BinaryVersionShowsItsTextUpToTheFirstZero) {
+  const BiosLines lines = ReadBiosLines(ReadVersionRecord());
+  EXPECT_EQ(ReportLine("AT/AT COMPATIBLE"), lines.LabelBIOSName);
+  EXPECT_EQ(ReportLine("07/15/95"), lines.LabelBIOSDate);
+  EXPECT_EQ(ReportLine("Award Modular BIOS v4.51PG"), lines.LabelBIOSCopyright);
+  EXPECT_EQ(kUnchanged, lines.LabelBIOSInfo);
+}
+
+TEST(NtBios, MultiStringVersionLeavesTheCopyright) {
+  const BiosLines lines = ReadBiosLines(ReadVersionRecord());
+  EXPECT_EQ(ReportLine(SystemText(kSystemKey, "Identifier")), lines.LabelBIOSName);
+  EXPECT_EQ(ReportLine("01/02/03"), lines.LabelBIOSDate);
+  EXPECT_EQ(kUnchanged, lines.LabelBIOSCopyright);
+  EXPECT_EQ(kUnchanged, lines.LabelBIOSInfo);
+}
+
+TEST(NtBios, VersionLongerThanTheBufferLeavesTheCopyright) {
+  const BiosLines lines = ReadBiosLines(ReadVersionRecord());
+  EXPECT_EQ(ReportLine("02/03/04"), lines.LabelBIOSDate);
+  EXPECT_EQ(kUnchanged, lines.LabelBIOSCopyright);
+}
+
+TEST(NtBios, AbsentKeyWritesNoLine) {
+  const BiosLines lines = ReadBiosLines(ReadVersionRecord());
+  for (const FieldLine& field : lines.Fields()) {
+    SCOPED_TRACE(field.field);
+    EXPECT_EQ(kUnchanged, *field.line);
+  }
+}
+
+TEST(NtBios, BinaryIdentifierLeavesOnlyTheNameLine) {
+  const BiosLines lines = ReadBiosLines(ReadVersionRecord());
+  EXPECT_EQ(kUnchanged, lines.LabelBIOSName);
+  EXPECT_EQ(ReportLine("Phoenix BIOS 4.0"), lines.LabelBIOSCopyright);
+  EXPECT_EQ(ReportLine("12/31/99"), lines.LabelBIOSDate);
+}
+
+// Wine rewrites the time zone key and keeps the title key open in its own
+// processes, so these cases are shown on scratch keys that mirror the paths.
+TEST(ScratchKeys, TimeZoneWithoutStandardNameIsUnknown) {
+  EXPECT_EQ(kUnknownLine, ScratchEnvironment("Time zone without StandardName", true).LabelTimeZone);
+}
+
+TEST(ScratchKeys, AbsentTimeZoneKeyLeavesTheLine) {
+  EXPECT_EQ(kUnchanged, ScratchEnvironment("Time zone absent", true).LabelTimeZone);
+}
+
+TEST(ScratchKeys, AbsentTitleKeyGivesFourUnknownLines) {
+  for (bool ntFamily : {true, false}) {
+    SCOPED_TRACE(ntFamily ? "NT family" : "other family");
+    const EnvironmentLines lines = ScratchEnvironment("Title key absent", ntFamily);
+    EXPECT_EQ(kUnknownLine, lines.LabelTitle);
+    EXPECT_EQ(kUnknownLine, lines.LabelCompany);
+    EXPECT_EQ(kUnknownLine, lines.LabelName);
+    EXPECT_EQ(kUnknownLine, lines.LabelSerial);
+  }
+}
+
+TEST(ScratchKeys, InstalledVersionLongerThanEightBytesLeavesTheLine) {
+  EXPECT_EQ(kUnchanged, ScratchEnvironment("DirectX installed version too long", true).LabelX);
+}
+
+// Wine keeps the first megabyte committed but without access (it maps it on
+// the first fault), so there the lines show "UnAvailable?!"; where the pages
+// can be read, each line is the text found there.
+TEST(BiosArea, EachLineIsTheTextThereOrUnAvailable) {
+  const BiosLines lines = ReadBiosLines(ReadVersionRecord());
+  for (const BiosText& text : kBiosTexts) {
+    SCOPED_TRACE(testing::Message() << std::hex << text.address);
+    MEMORY_BASIC_INFORMATION region;
+    ASSERT_EQ(sizeof region, VirtualQuery(reinterpret_cast<LPCVOID>(text.address), &region,
+                                          sizeof region));
+    const bool readable = region.State == MEM_COMMIT &&
+                          (region.Protect & (PAGE_NOACCESS | PAGE_GUARD)) == 0;
+    if (readable) {
+      const char* there = reinterpret_cast<const char*>(static_cast<uintptr_t>(text.address));
+      EXPECT_EQ(ReportLine(std::string(there, strnlen(there, kBiosTextCapacity))), lines.*text.line);
+    } else {
+      EXPECT_EQ(ReportLine("UnAvailable?!"), lines.*text.line);
+    }
+  }
+}
+
+// Two pages: the first readable, the second without access.
+class MemoryText : public testing::Test {
+ protected:
+  void SetUp() override {
+    SYSTEM_INFO info;
+    GetSystemInfo(&info);
+    page_ = info.dwPageSize;
+    base_ = static_cast<char*>(VirtualAlloc(nullptr, 2 * page_, MEM_COMMIT, PAGE_READWRITE));
+    ASSERT_NE(nullptr, base_);
+    std::memset(base_, 'x', page_);
+    DWORD old = 0;
+    ASSERT_TRUE(VirtualProtect(base_ + page_, page_, PAGE_NOACCESS, &old));
+  }
+  void TearDown() override {
+    if (base_) VirtualFree(base_, 0, MEM_RELEASE);
+  }
+  uintptr_t At(size_t offset) const { return reinterpret_cast<uintptr_t>(base_ + offset); }
+
+  size_t page_ = 0;
+  char* base_ = nullptr;
+};
+
+TEST_F(MemoryText, ReadsOnlyWhatTheProcessCanRead) {
+  std::memcpy(base_, "Award BIOS", 11);
+  EXPECT_EQ(ReportLine("Award BIOS"), ReadMemoryText(At(0)));
+  EXPECT_EQ(ReportLine(std::string(kBiosTextCapacity, 'x')), ReadMemoryText(At(100)));
+  EXPECT_EQ(ReportLine("xxx"), ReadMemoryText(At(page_ - 3)));
+  EXPECT_EQ(ReportLine("UnAvailable?!"), ReadMemoryText(At(page_)));
+  EXPECT_EQ(ReportLine("UnAvailable?!"), ReadMemoryText(0));
+}
+
+TEST(Uptime, TakesTheLocaleNamesSundayFirst) {
+  const LocaleNames names = ReadLocaleNames();
+  EXPECT_EQ("Sun", names.shortDayNames[0]);
+  EXPECT_EQ("Mon", names.shortDayNames[1]);
+  EXPECT_EQ("Sat", names.shortDayNames[6]);
+  EXPECT_EQ("January", names.longMonthNames[0]);
+  EXPECT_EQ("December", names.longMonthNames[11]);
+  EXPECT_EQ(":", names.timeSeparator);
+}
+
+TEST(Uptime, WritesBootDateTimeAndActiveTime) {
+  const int64_t rate = 1000;
+  const UptimeLines lines = ReadUptimeLines(3600 * rate, rate);
+  ASSERT_TRUE(lines.LabelBootDate && lines.LabelBootTime);
+  EXPECT_TRUE(std::regex_match(*lines.LabelBootDate,
+                               std::regex("(Sun|Mon|Tue|Wed|Thu|Fri|Sat), [1-9][0-9]? [A-Z][a-z]+ "
+                                          "[0-9]{4}")))
+      << *lines.LabelBootDate;
+  EXPECT_TRUE(std::regex_match(*lines.LabelBootTime, std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]")))
+      << *lines.LabelBootTime;
+  EXPECT_EQ(ReportLine("1 Hour, 0 Minutes, 0 Seconds."), lines.LabelTime);
+  EXPECT_EQ(kUnknownLine, ReadUptimeLines(3600, 0).LabelTime);
+}
+
+}  // namespace
+}  // namespace corvane
