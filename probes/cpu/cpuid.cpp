@@ -12,9 +12,8 @@ void AppendLittleEndian(uint32_t word, uint8_t* bytes) {
 }
 
 std::string TextUpToZero(const uint8_t* bytes, size_t size) {
-  const void* zero = std::memchr(bytes, 0, size);
-  const size_t length = zero ? static_cast<size_t>(static_cast<const uint8_t*>(zero) - bytes) : size;
-  return std::string(reinterpret_cast<const char*>(bytes), length);
+  const char* text = reinterpret_cast<const char*>(bytes);
+  return std::string(text, strnlen(text, size));
 }
 
 std::string TrimBlanks(const std::string& text) {

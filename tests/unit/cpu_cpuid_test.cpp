@@ -41,8 +41,10 @@ TEST(VendorCode, MatchesAllTwelveCharactersExactly) {
 }
 
 TEST(VendorText, EndsAtTheFirstZeroByteAndTakesAtMostTwelve) {
-  EXPECT_EQ("GenuineIntel", VendorText(VendorIdFromLeaf({0, 0x756E6547, 0x6C65746E, 0x49656E69})));
-  EXPECT_EQ("UMC UMC UMC ", VendorText({'U', 'M', 'C', ' ', 'U', 'M', 'C', ' ', 'U', 'M', 'C', ' '}));
+  const CpuidRegisters intel = {0, 0x756E6547, 0x6C65746E, 0x49656E69};  // EBX, ECX, EDX
+  EXPECT_EQ("GenuineIntel", VendorText(VendorIdFromLeaf(intel)));
+  EXPECT_EQ("UMC UMC UMC ",
+            VendorText({'U', 'M', 'C', ' ', 'U', 'M', 'C', ' ', 'U', 'M', 'C', ' '}));
   EXPECT_EQ("Genu", VendorText({'G', 'e', 'n', 'u', 0, 'n', 'e', 'I', 'n', 't', 'e', 'l'}));
   EXPECT_EQ("", VendorText({}));
 }
