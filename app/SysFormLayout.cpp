@@ -1,0 +1,156 @@
+// The main window's layout: every component with its design settings, in
+// creation (back-to-front) order.
+#include "app/SysForm.h"
+#include "app/layout.h"
+#include "components/KeyState.h"
+#include "probes/devices/disk_info.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char kCreditLine[] = "Corvane  -  free system info";
+constexpr const char kCreditHint[] =
+    "Corvane was written by\r\nthe Corvane contributors:\r\ndesign, probes, skin and tests";
+constexpr const char kWebAddress[] = "www.corvane.example";
+
+// A stand-in push button: a raised panel that clicks.
+TPanel* PlaceButton(TSysForm* form, const char* name, int top, const char* caption,
+                    const char* hint) {
+  TPanel* button = Place<TPanel>(form, form, name, 40, top, 86, 22);
+  button->SetCaption(caption);
+  button->SetHint(hint);
+  button->SetShowHint(true);
+  button->SetColor(clBlack);
+  SetFont(button->Font(), "Arial", -11, clWhite);
+  return button;
+}
+
+// A footer tab that drags the window, holding one centred label.
+TPanel* PlaceFooterTab(TSysForm* form, const char* name, int left, int width) {
+  TPanel* tab = Place<TPanel>(form, form, name, left, 417, width, 19);
+  tab->SetColor(kPageColor);
+  tab->SetBevelInner(TPanelBevel::bvLowered);
+  SetFont(tab->Font(), "Arial", -11, clBlack, fsBold);
+  return tab;
+}
+
+// The label that fills a tab inside its two bevel rings.
+TLabel* PlaceTabLabel(TSysForm* form, TPanel* tab, const char* name, const char* caption) {
+  const int bevels = 2 * tab->BevelWidth();
+  TLabel* label =
+      Place<TLabel>(form, tab, name, bevels, bevels, tab->Width() - 2 * bevels, tab->Height() - 2 * bevels);
+  label->SetAutoSize(false);
+  label->SetAlignment(TAlignment::taCenter);
+  label->SetCaption(caption);
+  return label;
+}
+
+}  // namespace
+
+void TSysForm::CreateLayout() {
+  SetName("SysForm");
+  SetCaption("Corvane");
+  SetBorderStyle(TFormBorderStyle::bsToolWindow);
+  SetBorderIcons(0);
+  SetPosition(TPosition::poDefaultPosOnly);
+  SetBounds(234, 123, Width(), Height());
+  SetClientSize(633, 463);
+  SetColor(clSilver);
+  SetFont(Font(), "MS Sans Serif", -11, clWindowText);
+  SetIconResource("MAINICON");
+  SetKeyPreview(true);
+  OnCreate = [this](TObject* sender) { FormCreate(sender); };
+  OnKeyDown = [this](TObject* sender, WORD& key, TShiftState shift) {
+    KeyDownPreview(sender, key, shift);
+  };
+  CreateWindowComponents();
+  CreateReportPage();
+  BindFields();
+}
+
+void TSysForm::CreateWindowComponents() {
+  SkinImage1 = Place<TImage>(this, this, "SkinImage1", 16, 24, 554, 414);
+  SkinImage1->SetAutoSize(true);
+  SkinImage1->SetIncrementalDisplay(true);
+  LoadBitmapResource(SkinImage1->Picture().Bitmap(), "SKIN");
+
+  Image1 = Place<TImage>(this, this, "Image1", 94, 133, 36, 275);
+  Image1->SetAutoSize(true);
+  LoadBitmapResource(Image1->Picture().Bitmap(), "SIDESTRIP");
+
+  HoverButton1 = PlaceButton(this, "HoverButton1", 62, "Get Info", "start examining your system");
+  HoverButton1->OnClick = [this](TObject* sender) { Button1Click(sender); };
+  HoverButton3 = PlaceButton(this, "HoverButton3", 96, "Quit", "close this program");
+  HoverButton3->OnClick = [this](TObject* sender) { HoverButton3Click(sender); };
+
+  Image2 = Place<TImage>(this, this, "Image2", 232, 112, 206, 182);
+  Image2->SetStretch(true);
+  Image2->SetTransparent(true);
+  LoadBitmapResource(Image2->Picture().Bitmap(), "COMPUTER");
+
+  Label25 = Place<TLabel>(this, this, "Label25", 136, 304, 401, 97);
+  Label25->SetCaption("Welcome!");
+  Label25->SetAlignment(TAlignment::taCenter);
+  Label25->SetAutoSize(false);
+  Label25->SetColor(kPageColor);
+  SetFont(Label25->Font(), "Lucida Handwriting", -48, clWhite);
+
+  auto dragDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    Panel7MouseDown(s, b, sh, x, y);
+  };
+  auto dragMove = [this](TObject* s, TShiftState sh, int x, int y) { Panel7MouseMove(s, sh, x, y); };
+  auto dragUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    Panel7MouseUp(s, b, sh, x, y);
+  };
+
+  Panel7 = Place<TPanel>(this, this, "Panel7", 17, 34, 551, 18);
+  Panel7->SetCaption("Corvane v0.99");
+  Panel7->SetColor(clRed);
+  Panel7->SetBevelInner(TPanelBevel::bvLowered);
+  SetFont(Panel7->Font(), "MS Sans Serif", -11, clWhite, fsBold);
+  Panel7->SetShowHint(false);
+
+  Panel5 = PlaceFooterTab(this, "Panel5", 170, 165);
+  Label13 = PlaceTabLabel(this, Panel5, "Label13", kCreditLine);
+  Label13->SetHint(kCreditHint);
+  Label13->SetShowHint(true);
+
+  Panel9 = PlaceFooterTab(this, "Panel9", 375, 121);
+  UrlLabel = PlaceTabLabel(this, Panel9, "UrlLabel", kWebAddress);
+  UrlLabel->SetHint("visit our website for more products");
+  UrlLabel->SetShowHint(true);
+  UrlLabel->SetTransparent(true);
+  SetFont(UrlLabel->Font(), "MS Sans Serif", -11, clWhite, fsUnderline);
+
+  for (TPanel* panel : {Panel7, Panel5, Panel9}) {
+    panel->OnMouseDown = dragDown;
+    panel->OnMouseMove = dragMove;
+    panel->OnMouseUp = dragUp;
+  }
+
+  ScrollBox1 = Place<TScrollBox>(this, this, "ScrollBox1", 139, 56, 412, 345);
+  ScrollBox1->SetBorderStyle(TBorderStyle::bsNone);
+  ScrollBox1->SetColor(kPageColor);
+  ScrollBox1->SetCtl3D(false);
+  ScrollBox1->SetHorzScrollBarVisible(false);
+  ScrollBox1->SetVisible(false);
+
+  DiskInfo = new TDiskInfo(this);
+  DiskInfo->SetName("DiskInfo");
+  DiskInfo->SetDisk('M');
+
+  CorvaneTimer = new TTimer(this);
+  CorvaneTimer->SetName("CorvaneTimer");
+  CorvaneTimer->SetInterval(500);
+  CorvaneTimer->SetEnabled(false);
+  CorvaneTimer->SetOnTimer([this](TObject* sender) { CorvaneTimerTimer(sender); });
+
+  KeyStat = new TKeyState(this);
+  KeyStat->SetName("KeyStat");
+  KeyStat->OnNumLock = [this](TObject* sender) { KeyStatNumLock(sender); };
+  KeyStat->OnScrollLock = [this](TObject* sender) { KeyStatScrollLock(sender); };
+  KeyStat->OnCapsLock = [this](TObject* sender) { KeyStatCapsLock(sender); };
+  KeyStat->OnInsert = [this](TObject* sender) { KeyStatInsert(sender); };
+}
+
+}  // namespace corvane

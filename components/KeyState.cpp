@@ -1,0 +1,57 @@
+#include "components/KeyState.h"
+
+namespace corvane {
+namespace {
+
+constexpr uint8_t kToggleBit = 0x01;
+
+}  // namespace
+
+TKeyState::TKeyState(TComponent* owner) : TComponent(owner) {
+  if (Designing() || !Application) return;
+  SavedMessageHook = Application->OnMessage;
+  SavedIdleHook = Application->OnIdle;
+  Application->OnMessage = [this](MSG& message, bool& handled) { AppMessage(message, handled); };
+  Application->OnIdle = [this](TObject* sender, bool& done) { AppIdle(sender, done); };
+}
+
+TKeyState::~TKeyState() {
+  if (Designing() || !Application) return;
+  Application->OnMessage = SavedMessageHook;
+  Application->OnIdle = SavedIdleHook;
+}
+
+bool TKeyState::ToggledOn(int virtualKey) {
+  GetKeyboardState(KeyboardState);  // its result is not examined: the last state read counts
+  return (KeyboardState[virtualKey] & kToggleBit) != 0;
+}
+
+bool TKeyState::NumLockOn() { return ToggledOn(VK_NUMLOCK); }
+bool TKeyState::ScrollLockOn() { return ToggledOn(VK_SCROLL); }
+bool TKeyState::CapsLockOn() { return ToggledOn(VK_CAPITAL); }
+bool TKeyState::InsertOn() { return ToggledOn(VK_INSERT); }
+
+// Raises the event of a toggle key's press; the hook that was there before
+// sees key-down messages only.
+void TKeyState::AppMessage(MSG& message, bool& handled) {
+  if (message.message != WM_KEYDOWN || Designing()) return;
+  switch (message.wParam) {
+    case VK_CAPITAL: Raise(OnCapsLock, this); break;
+    case VK_INSERT: Raise(OnInsert, this); break;
+    case VK_NUMLOCK: Raise(OnNumLock, this); break;
+    case VK_SCROLL: Raise(OnScrollLock, this); break;
+    default: break;
+  }
+  if (SavedMessageHook) SavedMessageHook(message, handled);
+}
+
+// Every idle step may follow a toggle the key-down path did not see.
+void TKeyState::AppIdle(TObject*, bool&) {
+  if (Designing()) return;
+  Raise(OnNumLock, this);
+  Raise(OnScrollLock, this);
+  Raise(OnCapsLock, this);
+  Raise(OnInsert, this);
+}
+
+}  // namespace corvane
