@@ -89,20 +89,21 @@ TEST(DirectX, VersionNotTextLeavesTheLineAndTheSectionGoesOn) {
   EXPECT_TRUE(lines.LabelSerial.has_value());
 }
 
-TEST(Title, NtKeyWithoutCurrentTypeStillGivesTheRegistration) {
+// The title and the three registration lines of this machine's environment.
+void ExpectTitleAndRegistration(const ReportLine& title, const char* serial) {
   const EnvironmentLines lines = ReadEnvironmentLines(ReadVersionRecord());
-  EXPECT_EQ(kUnknownLine, lines.LabelTitle);
+  EXPECT_EQ(title, lines.LabelTitle);
   EXPECT_EQ(ReportLine("Corvane Test Company"), lines.LabelCompany);
   EXPECT_EQ(ReportLine("Test Owner"), lines.LabelName);
-  EXPECT_EQ(ReportLine("55555-OEM-1234567-00001"), lines.LabelSerial);
+  EXPECT_EQ(ReportLine(serial), lines.LabelSerial);
+}
+
+TEST(Title, NtKeyWithoutCurrentTypeStillGivesTheRegistration) {
+  ExpectTitleAndRegistration(kUnknownLine, "55555-OEM-1234567-00001");
 }
 
 TEST(Title, OtherFamilyReadsVersionFromTheWindowsKey) {
-  const EnvironmentLines lines = ReadEnvironmentLines(ReadVersionRecord());
-  EXPECT_EQ(ReportLine("Windows 98"), lines.LabelTitle);
-  EXPECT_EQ(ReportLine("Corvane Test Company"), lines.LabelCompany);
-  EXPECT_EQ(ReportLine("Test Owner"), lines.LabelName);
-  EXPECT_EQ(ReportLine("12345-OEM-0012345-12345"), lines.LabelSerial);
+  ExpectTitleAndRegistration(ReportLine("Windows 98"), "12345-OEM-0012345-12345");
 }
 
 TEST(NtBios, BinaryVersionShowsItsTextUpToTheFirstZero) {
