@@ -36,8 +36,10 @@ TEST(ResolveKeyPath, TakesALeadingBackslashOrNoOpenKeyAsTheRoot) {
 }
 
 TEST(TextOfValue, ReadsBothTextTypesUpToTheFirstZero) {
-  EXPECT_EQ("4.09.00.0904", TextOfValue("Version", Value(kRegSz, Bytes(std::string("4.09.00.0904\0", 13)))));
-  EXPECT_EQ("%TEMP%", TextOfValue("Path", Value(kRegExpandSz, Bytes(std::string("%TEMP%\0x", 8)))));
+  const RegistryValue version = Value(kRegSz, Bytes(std::string("4.09.00.0904\0", 13)));
+  EXPECT_EQ("4.09.00.0904", TextOfValue("Version", version));
+  const RegistryValue path = Value(kRegExpandSz, Bytes(std::string("%TEMP%\0x", 8)));
+  EXPECT_EQ("%TEMP%", TextOfValue("Path", path));
   EXPECT_EQ("no terminator", TextOfValue("Name", Value(kRegSz, Bytes("no terminator"))));
   EXPECT_EQ("", TextOfValue("Empty", Value(kRegSz, {})));
 }

@@ -120,8 +120,9 @@ class VolatileVideoMap {
 };
 
 TEST(Nt4Adapters, VideoDeviceMapNamesTheAdapterKey) {
-  const VolatileVideoMap map("\\Device\\Video0",
-                             "\\REGISTRY\\Machine\\System\\ControlSet001\\Services\\corvane\\Device0");
+  const VolatileVideoMap map(
+      "\\Device\\Video0",
+      "\\REGISTRY\\Machine\\System\\ControlSet001\\Services\\corvane\\Device0");
   ASSERT_TRUE(map.created());
   Texts list;
   GetAdapterList(ReadVersionRecord(), list);

@@ -182,7 +182,8 @@ TEST(BiosArea, EachLineIsTheTextThereOrUnAvailable) {
                           (region.Protect & (PAGE_NOACCESS | PAGE_GUARD)) == 0;
     if (readable) {
       const char* there = reinterpret_cast<const char*>(static_cast<uintptr_t>(text.address));
-      EXPECT_EQ(ReportLine(std::string(there, strnlen(there, kBiosTextCapacity))), lines.*text.line);
+      const std::string expected(there, strnlen(there, kBiosTextCapacity));
+      EXPECT_EQ(ReportLine(expected), lines.*text.line);
     } else {
       EXPECT_EQ(ReportLine("UnAvailable?!"), lines.*text.line);
     }
@@ -238,7 +239,8 @@ TEST(Uptime, WritesBootDateTimeAndActiveTime) {
                                std::regex("(Sun|Mon|Tue|Wed|Thu|Fri|Sat), [1-9][0-9]? [A-Z][a-z]+ "
                                           "[0-9]{4}")))
       << *lines.LabelBootDate;
-  EXPECT_TRUE(std::regex_match(*lines.LabelBootTime, std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]")))
+  EXPECT_TRUE(
+      std::regex_match(*lines.LabelBootTime, std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]")))
       << *lines.LabelBootTime;
   EXPECT_EQ(ReportLine("1 Hour, 0 Minutes, 0 Seconds."), lines.LabelTime);
   EXPECT_EQ(kUnknownLine, ReadUptimeLines(3600, 0).LabelTime);

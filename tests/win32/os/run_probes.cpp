@@ -17,8 +17,10 @@ namespace {
 
 template <typename Fields>
 void Print(const Fields& fields) {
-  for (const FieldLine& field : fields)
-    std::printf("%s: %s\n", field.field, field.line->has_value() ? (*field.line)->c_str() : "(kept)");
+  for (const FieldLine& field : fields) {
+    const ReportLine& line = *field.line;
+    std::printf("%s: %s\n", field.field, line ? line->c_str() : "(kept)");
+  }
 }
 
 void PrintList(const char* name, const std::vector<std::string>& list) {

@@ -18,7 +18,11 @@ export_machine() {
 }
 
 export_machine "$work/before.reg"
-wine "$probes" >"$work/probes.txt" 2>&1 || { cat "$work/probes.txt"; echo "the probes failed"; exit 1; }
+if ! wine "$probes" >"$work/probes.txt" 2>&1; then
+  cat "$work/probes.txt"
+  echo "the probes failed"
+  exit 1
+fi
 export_machine "$work/after.reg"
 
 if ! diff "$work/before.reg" "$work/after.reg"; then
