@@ -23,10 +23,12 @@ wine_cache_dir() {
   echo "${CORVANE_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/corvane}"
 }
 
+# One template per Wine version and per set of template settings.
 wine_template_dir() {
-  local version
-  version=$(wine --version 2>/dev/null | tr -c 'A-Za-z0-9.\n-' '_')
-  echo "$(wine_cache_dir)/wine-template-${version:-unknown}"
+  local version settings
+  version=$(wine --version 2>/dev/null | tr -cs 'A-Za-z0-9.\n' '-')
+  settings=$(wine_template_settings_reg | md5sum | cut -c1-8)
+  echo "$(wine_cache_dir)/wine-template-${version:-unknown}-${settings}"
 }
 
 # Font faces of the window layouts, mapped to metric-compatible free fonts.
@@ -46,6 +48,7 @@ REGEDIT4
 
 [HKEY_CURRENT_USER\Software\Wine\X11 Driver]
 "UseXIM"="N"
+"Managed"="N"
 EOF
 }
 
