@@ -1,0 +1,53 @@
+#include "resources/resource_files.h"
+
+#include "resources/artwork.h"
+#include "resources/bmp_file.h"
+#include "resources/icons.h"
+#include "resources/skin.h"
+
+namespace corvane {
+namespace {
+
+const char* KindKeyword(ResourceKind kind) {
+  switch (kind) {
+    case ResourceKind::kBitmap:
+      return "BITMAP";
+    case ResourceKind::kIcon:
+      return "ICON";
+    case ResourceKind::kCursor:
+      return "CURSOR";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::vector<ResourceFile> RenderResourceFiles() {
+  using K = ResourceKind;
+  std::vector<ResourceFile> files;
+  files.push_back({"MAINICON", K::kIcon, "mainicon.ico", MakeMainIcon()});
+  files.push_back({"SKIN", K::kBitmap, "skin.bmp", EncodeBmp(DrawSkin())});
+  files.push_back({"SIDESTRIP", K::kBitmap, "sidestrip.bmp", EncodeBmp(DrawSideStrip())});
+  files.push_back({"COMPUTER", K::kBitmap, "computer.bmp", EncodeBmp(DrawComputer())});
+  files.push_back({"SPLASH", K::kBitmap, "splash.bmp", EncodeBmp(DrawSplash())});
+  files.push_back({"LEDGLYPH", K::kBitmap, "ledglyph.bmp", EncodeBmp(DrawLedGlyph())});
+  files.push_back(
+      {"HINTWALLPAPER", K::kBitmap, "hintwallpaper.bmp", EncodeBmp(DrawHintWallpaper())});
+  files.push_back({"HANDPOINT", K::kCursor, "handpoint.cur", MakeHandPointCursor()});
+  files.push_back({"SMALLHANDPOINT", K::kCursor, "smallhandpoint.cur", MakeSmallHandPointCursor()});
+  files.push_back({"GRABHAND", K::kCursor, "grabhand.cur", MakeGrabHandCursor()});
+  files.push_back({"GRABHANDARROW", K::kCursor, "grabhandarrow.cur", MakeGrabHandArrowCursor()});
+  files.push_back({"DRAGHAND", K::kCursor, "draghand.cur", MakeDragHandCursor()});
+  return files;
+}
+
+std::string ResourceScript(const std::vector<ResourceFile>& files) {
+  std::string script = "// Pictures of the program, written by corvane_resgen.\n";
+  for (const ResourceFile& file : files) {
+    script += std::string(file.resourceName) + " " + KindKeyword(file.kind) + " \"" +
+              file.fileName + "\"\n";
+  }
+  return script;
+}
+
+}  // namespace corvane
