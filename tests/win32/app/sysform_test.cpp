@@ -139,6 +139,44 @@ TEST_F(SysFormTest, AMoveWithoutADragDoesNothing) {
   EXPECT_EQ(top, form->Top());
 }
 
+// A click toggles the box and raises its click event; the handler syncs the
+// box's group, which toggles it back and raises one more, idle, sync.
+TEST_F(SysFormTest, AClickOnAnIndicatorBoxLeavesItAsItWas) {
+  BYTE keyboard[256] = {};
+  ASSERT_TRUE(SetKeyboardState(keyboard));  // every lock key off
+  for (TCheckBox* box : {form->CheckBoxMMX, form->CheckBoxAPIC, form->CheckBoxFPU,
+                         form->CheckBoxNUM, form->CheckBoxINS}) {
+    SCOPED_TRACE(box->Name());
+    int syncs = 0;
+    const TNotifyEvent sync = box->OnClick;
+    box->OnClick = [&](TObject* sender) {
+      ++syncs;
+      sync(sender);
+    };
+    SendMessageA(box->Handle(), BM_CLICK, 0, 0);
+    EXPECT_FALSE(box->Checked());
+    EXPECT_EQ(BST_UNCHECKED, SendMessageA(box->Handle(), BM_GETCHECK, 0, 0));
+    EXPECT_EQ(2, syncs);
+    box->OnClick = sync;
+  }
+}
+
+TEST_F(SysFormTest, LockBoxesFollowTheKeyboardAtEveryIdleStep) {
+  BYTE keyboard[256] = {};
+  keyboard[VK_CAPITAL] = 0x01;
+  keyboard[VK_SCROLL] = 0x81;
+  ASSERT_TRUE(SetKeyboardState(keyboard));
+  application.DoIdle();
+  EXPECT_FALSE(form->CheckBoxNUM->Checked());
+  EXPECT_TRUE(form->CheckBoxCAPS->Checked());
+  EXPECT_TRUE(form->CheckBoxSCROLL->Checked());
+  EXPECT_FALSE(form->CheckBoxINS->Checked());
+  keyboard[VK_CAPITAL] = 0x00;
+  ASSERT_TRUE(SetKeyboardState(keyboard));
+  application.DoIdle();
+  EXPECT_FALSE(form->CheckBoxCAPS->Checked());
+}
+
 TEST_F(SysFormTest, QuitEndsTheMessageLoop) {
   constexpr UINT_PTR kGiveUpTimer = 77;
   PostMessageA(form->HoverButton3->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
