@@ -2,6 +2,9 @@
 # needs no DLL beyond those of Windows itself.
 add_compile_definitions(WINVER=0x0500 _WIN32_WINNT=0x0500 WIN32_LEAN_AND_MEAN NOMINMAX)
 add_link_options(-static -static-libgcc -static-libstdc++)
+# A small program: unused code and symbols stay out of the executables.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections -s)
 
 set(CORVANE_HARNESS ${PROJECT_SOURCE_DIR}/scripts/wine-harness)
 
