@@ -31,13 +31,7 @@ void TMemo::CreateParams(TCreateParams& params) {
   if (scrollBars_ == TScrollStyle::ssHorizontal || scrollBars_ == TScrollStyle::ssBoth) {
     params.style |= WS_HSCROLL | ES_AUTOHSCROLL;
   }
-  if (borderStyle_ == TBorderStyle::bsSingle) {
-    if (ctl3D_) {
-      params.exStyle |= WS_EX_CLIENTEDGE;
-    } else {
-      params.style |= WS_BORDER;
-    }
-  }
+  AddBorderStyle(params, borderStyle_, ctl3D_);
 }
 
 void TMemo::CreateWnd() {

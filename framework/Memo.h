@@ -9,7 +9,6 @@
 namespace corvane {
 
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
-enum class TBorderStyle { bsNone, bsSingle };
 
 class TMemo : public TWinControl {
  public:

@@ -12,13 +12,7 @@ void TScrollBox::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
   params.windowClass = "TScrollBox";
   params.style |= WS_VSCROLL;
-  if (borderStyle_ == TBorderStyle::bsSingle) {
-    if (ctl3D_) {
-      params.exStyle |= WS_EX_CLIENTEDGE;
-    } else {
-      params.style |= WS_BORDER;
-    }
-  }
+  AddBorderStyle(params, borderStyle_, ctl3D_);
 }
 
 void TScrollBox::CreateWnd() {

@@ -2,7 +2,6 @@
 // A scrolling container: its children form a page taller than the box, and
 // the vertical scroll bar (or the mouse wheel) moves them.
 
-#include "framework/Memo.h"
 #include "framework/WinControl.h"
 
 namespace corvane {

@@ -43,6 +43,15 @@ bool IsColorMessage(UINT message) {
 
 }  // namespace
 
+void AddBorderStyle(TCreateParams& params, TBorderStyle border, bool ctl3D) {
+  if (border != TBorderStyle::bsSingle) return;
+  if (ctl3D) {
+    params.exStyle |= WS_EX_CLIENTEDGE;
+  } else {
+    params.style |= WS_BORDER;
+  }
+}
+
 TShiftState ShiftStateFromKeys(WPARAM keys) {
   TShiftState shift = 0;
   if (keys & MK_SHIFT) shift |= ssShift;

@@ -11,6 +11,8 @@
 
 namespace corvane {
 
+enum class TBorderStyle { bsNone, bsSingle };
+
 struct TCreateParams {
   std::string caption;
   DWORD style = 0;
@@ -98,6 +100,9 @@ class TWinControl : public TControl {
   HBRUSH colorBrush_ = nullptr;  // owned
   TColor colorBrushColor_ = clNone;
 };
+
+// A single border: the sunken 3-D edge, or with ctl3D off a flat line.
+void AddBorderStyle(TCreateParams& params, TBorderStyle border, bool ctl3D);
 
 // Reads the shift state that comes with a mouse message.
 TShiftState ShiftStateFromKeys(WPARAM keys);
