@@ -100,8 +100,8 @@ class TControl : public TComponent {
   // Paints the control now.
   virtual void Repaint();
 
-  POINT ClientToScreen(POINT point) const;
-  POINT ScreenToClient(POINT point) const;
+  virtual POINT ClientToScreen(POINT point) const;
+  virtual POINT ScreenToClient(POINT point) const;
 
   bool MouseCapture() const;
   void SetMouseCapture(bool capture);

@@ -145,11 +145,6 @@ void TForm::Close() {
   }
 }
 
-POINT TForm::ClientToScreenPoint(POINT point) {
-  ::ClientToScreen(Handle(), &point);
-  return point;
-}
-
 bool TForm::PreviewKey(const MSG& message) {
   if (!keyPreview_ || !OnKeyDown) return false;
   WORD key = static_cast<WORD>(message.wParam);

@@ -53,8 +53,6 @@ class TForm : public TWinControl {
   // Shows the form above the others and repaints it at once.
   void Display();
 
-  POINT ClientToScreenPoint(POINT point);
-
   TNotifyEvent OnCreate;
   TKeyEvent OnKeyDown;
 

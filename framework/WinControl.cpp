@@ -210,6 +210,22 @@ RECT TWinControl::ClientRect() const {
   return client;
 }
 
+POINT TWinControl::ClientToScreen(POINT point) const {
+  if (window_) {
+    ::ClientToScreen(window_, &point);
+    return point;
+  }
+  return TControl::ClientToScreen(point);
+}
+
+POINT TWinControl::ScreenToClient(POINT point) const {
+  if (window_) {
+    ::ScreenToClient(window_, &point);
+    return point;
+  }
+  return TControl::ScreenToClient(point);
+}
+
 void TWinControl::Invalidate() {
   if (window_) InvalidateRect(window_, nullptr, TRUE);
 }

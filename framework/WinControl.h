@@ -48,6 +48,8 @@ class TWinControl : public TControl {
 
   void SetBounds(int left, int top, int width, int height) override;
   RECT ClientRect() const override;
+  POINT ClientToScreen(POINT point) const override;
+  POINT ScreenToClient(POINT point) const override;
   void Invalidate() override;
   void Repaint() override;
   void Update();

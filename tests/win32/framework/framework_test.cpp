@@ -1,0 +1,190 @@
+// The framework's application object and controls under a real Win32: hooks,
+// hints driven by their timings, and the mouse routed to windowless controls.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/Application.h"
+#include "framework/HintWindow.h"
+#include "framework/Label.h"
+#include "framework/Panel.h"
+
+namespace corvane {
+namespace {
+
+constexpr UINT kProbeMessage = WM_APP + 7;
+
+// A form that counts the probe messages its window receives.
+class CountingForm : public TForm {
+ public:
+  using TForm::TForm;
+  int probes = 0;
+
+ protected:
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == kProbeMessage) ++probes;
+    return TForm::WndProc(message, wParam, lParam);
+  }
+};
+
+// A windowless control that records the notifications it gets.
+class RecordingControl : public TGraphicControl {
+ public:
+  using TGraphicControl::TGraphicControl;
+  std::vector<std::string> journal;
+
+  void MouseEnter() override { journal.push_back("enter"); }
+  void MouseLeave() override { journal.push_back("leave"); }
+  void MouseDown(TMouseButton, TShiftState, int x, int y) override {
+    journal.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+  }
+  void MouseUp(TMouseButton, TShiftState, int x, int y) override {
+    journal.push_back("up " + std::to_string(x) + "," + std::to_string(y));
+  }
+  void Click() override { journal.push_back("click"); }
+};
+
+class FrameworkTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    form = new CountingForm(&application);
+    form->SetName("FrameworkForm");
+    form->SetBorderStyle(TFormBorderStyle::bsNone);
+    form->SetBounds(100, 100, 300, 200);
+    form->Show();
+    application.ProcessMessages();
+  }
+
+  // Pumps messages for a while, as the loop would, without blocking.
+  void PumpFor(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < milliseconds) {
+      application.ProcessMessages();
+      application.DoIdle();
+      Sleep(10);
+    }
+  }
+
+  void PointAt(TControl* control, int x, int y) {
+    const POINT screen = control->ClientToScreen({x, y});
+    SetCursorPos(screen.x, screen.y);
+  }
+
+  TApplication application;
+  CountingForm* form = nullptr;
+};
+
+TEST_F(FrameworkTest, TheMessageHookSeesMessagesBeforeDispatchAndCanSwallowThem) {
+  int seen = 0;
+  bool swallow = false;
+  application.OnMessage = [&](MSG& message, bool& handled) {
+    if (message.message != kProbeMessage) return;
+    ++seen;
+    handled = swallow;
+  };
+  PostMessageA(form->Handle(), kProbeMessage, 0, 0);
+  application.ProcessMessages();
+  EXPECT_EQ(1, seen);
+  EXPECT_EQ(1, form->probes);
+  swallow = true;
+  PostMessageA(form->Handle(), kProbeMessage, 0, 0);
+  application.ProcessMessages();
+  EXPECT_EQ(2, seen);
+  EXPECT_EQ(1, form->probes) << "a handled message is not dispatched";
+}
+
+TEST_F(FrameworkTest, TheIdleHookRunsWhenTheQueueIsEmptyWithDoneSet) {
+  int calls = 0;
+  application.OnIdle = [&](TObject* sender, bool& done) {
+    ++calls;
+    EXPECT_EQ(&application, sender);
+    EXPECT_TRUE(done);
+    done = false;
+  };
+  application.ProcessMessages();
+  EXPECT_EQ(0, calls) << "dispatching alone is not idle";
+  EXPECT_FALSE(application.DoIdle());
+  EXPECT_EQ(1, calls);
+}
+
+TEST_F(FrameworkTest, TheShowHintsSwitchDestroysAndRemakesTheHintWindow) {
+  int made = 0;
+  application.SetHintWindowClass([&](TComponent* owner) {
+    ++made;
+    return new THintWindow(owner);
+  });
+  ASSERT_NE(nullptr, application.HintWindow());
+  application.SetShowHint(false);
+  EXPECT_EQ(nullptr, application.HintWindow());
+  application.SetShowHint(true);
+  EXPECT_NE(nullptr, application.HintWindow());
+  EXPECT_EQ(1, made);
+  application.SetShowHint(true);
+  EXPECT_EQ(1, made) << "an unchanged switch makes nothing";
+}
+
+TEST_F(FrameworkTest, AHintShowsAfterItsPauseAndHidesAfterItsHidePause) {
+  auto* panel = new TPanel(form);
+  panel->SetParent(form);
+  panel->SetBounds(20, 20, 100, 40);
+  panel->SetHint("hint of the panel|long part");
+  panel->SetShowHint(true);
+  application.SetHintPause(100);
+  application.SetHintHidePause(600);
+  std::string hookSaw;
+  application.OnShowHint = [&](std::string& text, bool& canShow, THintInfo& info) {
+    hookSaw = text;
+    EXPECT_TRUE(canShow);
+    EXPECT_EQ(panel, info.HintControl);
+    text = "changed by the hook";
+  };
+  application.ProcessMessages();
+  PointAt(panel, 50, 20);
+  application.DoIdle();
+  HWND hint = application.HintWindow()->Handle();
+  EXPECT_FALSE(IsWindowVisible(hint)) << "not before the pause";
+  PumpFor(300);
+  EXPECT_EQ("hint of the panel", hookSaw);
+  EXPECT_TRUE(IsWindowVisible(hint));
+  EXPECT_EQ("changed by the hook", application.HintWindow()->Caption());
+  PumpFor(800);
+  EXPECT_FALSE(IsWindowVisible(hint)) << "gone after the hide pause";
+}
+
+TEST_F(FrameworkTest, AWindowlessControlGetsTheMouseInItsOwnCoordinatesAndClicksOnRelease) {
+  auto* control = new RecordingControl(form);
+  control->SetParent(form);
+  control->SetBounds(10, 10, 50, 20);
+  SendMessageA(form->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 15));
+  EXPECT_EQ(form->Handle(), GetCapture()) << "the parent holds the capture for it";
+  // Moves and the release reach the control even outside it while it holds the capture.
+  SendMessageA(form->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(30, 18));
+  SendMessageA(form->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 15));
+  SendMessageA(form->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(200, 150));
+  const std::vector<std::string> expected = {"down 10,5", "click", "up 20,8", "down 10,5",
+                                             "up 190,140"};
+  EXPECT_EQ(expected, control->journal);
+  EXPECT_EQ(nullptr, GetCapture());
+}
+
+TEST_F(FrameworkTest, MouseEnterAndLeaveFollowTheCursorAtIdleSteps) {
+  auto* control = new RecordingControl(form);
+  control->SetParent(form);
+  control->SetBounds(10, 10, 50, 20);
+  PointAt(form, 150, 150);
+  application.DoIdle();
+  control->journal.clear();
+  PointAt(control, 5, 5);
+  application.DoIdle();
+  application.DoIdle();
+  PointAt(form, 150, 150);
+  application.DoIdle();
+  const std::vector<std::string> expected = {"enter", "leave"};
+  EXPECT_EQ(expected, control->journal);
+}
+
+}  // namespace
+}  // namespace corvane
