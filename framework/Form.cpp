@@ -131,6 +131,11 @@ void TForm::VisibleChanged() {
   }
 }
 
+void TForm::BringToFront() {
+  TWinControl::BringToFront();
+  if (HandleAllocated() && Visible() && Enabled()) SetForegroundWindow(Handle());
+}
+
 void TForm::Display() {
   Show();
   BringToFront();

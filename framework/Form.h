@@ -48,6 +48,8 @@ class TForm : public TWinControl {
   // The icon resource shown in the window's caption and the task bar.
   void SetIconResource(const char* name) { iconResource_ = name; }
 
+  // Above the other windows, and active when it takes input.
+  void BringToFront() override;
   // Closes the form; closing the main form ends the application.
   void Close();
   // Shows the form above the others and repaints it at once.

@@ -55,7 +55,7 @@ class TWinControl : public TControl {
   void Update();
   void SetFocus();
   bool Focused() const;
-  void BringToFront();
+  virtual void BringToFront();
   // A wheel turn over the control; true when the control scrolled for it.
   virtual bool MouseWheel(int delta) { (void)delta; return false; }
 
