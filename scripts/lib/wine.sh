@@ -9,7 +9,6 @@ CORVANE_ROOT=${CORVANE_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 WINE_PREFIX_DIR=""    # the throwaway prefix of this harness, removed by wine_cleanup
 XVFB_PID=""           # the Xvfb this harness started, stopped by wine_cleanup
-WINESERVER_UP=""      # set once a persistent wineserver runs for WINE_PREFIX_DIR
 
 wine_base_env() {
   export WINEARCH=win32
@@ -136,7 +135,6 @@ wine_set_version() {
 # volatile and live only as long as it does.
 wine_start_server() {
   wineserver -p || return 1
-  WINESERVER_UP=1
   # The first process of a session runs the prefix's boot step; do it now so
   # that it cannot overwrite fixtures imported afterwards.
   wine cmd /c exit >/dev/null 2>&1
@@ -178,18 +176,15 @@ xvfb_start() {
 
 wine_cleanup() {
   if [ -n "$WINE_PREFIX_DIR" ]; then
-    if [ -n "$WINESERVER_UP" ] || [ -S "$WINE_PREFIX_DIR/.wineserver" ]; then
-      WINEPREFIX=$WINE_PREFIX_DIR wineserver -k >/dev/null 2>&1
+    # Stops every process of the prefix (a test may have started its own server).
+    WINEPREFIX=$WINE_PREFIX_DIR wineserver -k >/dev/null 2>&1 &&
       WINEPREFIX=$WINE_PREFIX_DIR timeout 10 wineserver -w >/dev/null 2>&1
-    fi
-    WINEPREFIX=$WINE_PREFIX_DIR wineserver -k >/dev/null 2>&1
     if [ -z "${CORVANE_KEEP_PREFIX:-}" ]; then
       rm -rf "$WINE_PREFIX_DIR"
     else
       echo "wine: prefix kept in $WINE_PREFIX_DIR" >&2
     fi
     WINE_PREFIX_DIR=""
-    WINESERVER_UP=""
   fi
   if [ -n "$XVFB_PID" ]; then
     kill "$XVFB_PID" 2>/dev/null

@@ -18,8 +18,4 @@ export CORVANE_CPU_STEPPING=$(cpuinfo_field stepping)
 export CORVANE_CPU_MODEL_NAME=$(cpuinfo_field 'model name')
 export CORVANE_CPU_COUNT=$(nproc)
 export CORVANE_CPU_TSC_HZ=$("$reference" 1)
-
-# The personality this program is to see, chosen while the wineserver is up.
-wine reg add "HKCU\\Software\\Wine\\AppDefaults\\$(basename "$exe")" /v Version \
-  /d "${CORVANE_WINE_VERSION:-win2k}" /f >/dev/null 2>&1
 exec wine "$exe"

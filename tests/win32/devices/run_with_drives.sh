@@ -37,7 +37,6 @@ map_drive r: "$drives/disk"
   printf '\n[Software\\\\Wine\\\\Drives] %s\n' "$(date +%s)"
   printf '"%s"="%s"\n' d: cdrom e: network f: floppy h: floppy r: ramdisk
 } >>"$WINEPREFIX/system.reg"
-wine_set_version "$1" "$CORVANE_WINE_VERSION" || exit 1
 
 # Wine answers a lookup of the host's own name with its interface addresses
 # (loopback left out); without any, with what the resolver says.
