@@ -75,10 +75,6 @@ void TSysForm::WriteLines(const FieldLine* lines, size_t count) {
   }
 }
 
-void TSysForm::WriteList(TMemo* memo, const std::vector<std::string>& lines) {
-  memo->SetLines(lines);
-}
-
 void TSysForm::CollectDrives() {
   const std::vector<std::string> lines = DriveListLines(*DiskInfo);
   MemoDrives->SetLines(lines);
@@ -145,14 +141,13 @@ void TSysForm::CollectKeyboardAndMouse() {
 void TSysForm::CollectDeviceLists() {
   const bool nt = Version_.IsNtFamily();
   GetMonitorList(Version_, WorkingList_);
-  WriteList(MemoMonitor, WorkingList_);
-  WorkingList_.clear();
+  MemoMonitor->SetLines(WorkingList_);
   GetDeviceList(DeviceClassName(DeviceClass::Port, nt), WorkingList_);
-  WriteList(MemoPort, WorkingList_);
+  MemoPort->SetLines(WorkingList_);
   WorkingList_ = GetPrinterList(nt);
-  WriteList(MemoPrinter, WorkingList_);
+  MemoPrinter->SetLines(WorkingList_);
   GetAdapterList(Version_, WorkingList_);
-  WriteList(MemoAdapter, WorkingList_);
+  MemoAdapter->SetLines(WorkingList_);
 }
 
 void TSysForm::CollectDisplayMode() {
@@ -162,9 +157,8 @@ void TSysForm::CollectDisplayMode() {
 }
 
 void TSysForm::CollectMedia() {
-  WorkingList_.clear();
   GetDeviceList(DeviceClassName(DeviceClass::Media, Version_.IsNtFamily()), WorkingList_);
-  WriteList(MemoMedia, WorkingList_);
+  MemoMedia->SetLines(WorkingList_);
   std::vector<std::string>().swap(WorkingList_);  // the run's list is released here
 }
 

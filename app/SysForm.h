@@ -138,7 +138,6 @@ class TSysForm : public TForm {
   void BindFields();
   void WriteLine(TLabel* field, const ReportLine& line);
   void WriteLines(const FieldLine* lines, size_t count);
-  void WriteList(TMemo* memo, const std::vector<std::string>& lines);
   void ShowMemory();
   void KeyDownPreview(TObject* Sender, WORD& Key, TShiftState Shift);
   std::vector<TCheckBox*> FeatureBoxes() const;

@@ -29,7 +29,8 @@ MemoryCounts ReadMemoryCountsOfMemoryStatus() {
 }
 
 MemoryCounts ReadMemoryCounts() {
-  const GlobalMemoryStatusExFunction statusEx = FindGlobalMemoryStatusEx();
+  // Looked up once: the refresh timer asks twice a second.
+  static const GlobalMemoryStatusExFunction statusEx = FindGlobalMemoryStatusEx();
   if (!statusEx) return ReadMemoryCountsOfMemoryStatus();
   MEMORYSTATUSEX status;
   std::memset(&status, 0, sizeof status);
