@@ -131,6 +131,9 @@ class TControl : public TComponent {
   void ParentFontChanged();
   void ParentColorChanged();
 
+  // Whether the control has a window of its own.
+  virtual bool IsWindowed() const { return false; }
+
  protected:
   virtual void FontChanged() { Invalidate(); }
   virtual void ColorChanged() { Invalidate(); }
@@ -139,11 +142,6 @@ class TControl : public TComponent {
   virtual void VisibleChanged();
   virtual void BoundsChanged() {}
 
- public:
-  // Whether the control has a window of its own.
-  virtual bool IsWindowed() const { return false; }
-
- protected:
   int left_ = 0;
   int top_ = 0;
   int width_ = 0;

@@ -136,12 +136,6 @@ void TForm::BringToFront() {
   if (HandleAllocated() && Visible() && Enabled()) SetForegroundWindow(Handle());
 }
 
-void TForm::Display() {
-  Show();
-  BringToFront();
-  Repaint();
-}
-
 void TForm::Close() {
   if (Application && Application->MainForm() == this) {
     Application->Terminate();

@@ -52,8 +52,6 @@ class TForm : public TWinControl {
   void BringToFront() override;
   // Closes the form; closing the main form ends the application.
   void Close();
-  // Shows the form above the others and repaints it at once.
-  void Display();
 
   TNotifyEvent OnCreate;
   TKeyEvent OnKeyDown;

@@ -361,7 +361,9 @@ class GaugeOnForm : public testing::Test {
     gauge_->SetColor(kYellow);
     gauge_->SetBarColor(kDarkBlue);
     gauge_->OnPaint = [](TObject*) { ++paints_; };
-    form_->Display();
+    form_->Show();
+    form_->BringToFront();
+    form_->Repaint();
   }
 
   static void TearDownTestSuite() {
