@@ -130,12 +130,8 @@ bool TApplication::ProcessMessage(MSG& message) {
 bool TApplication::PreviewKey(const MSG& message) {
   if (!IsKeyDown(message)) return false;
   CancelHint();
+  // Every window of ours, system controls included, knows its control.
   TForm* form = GetParentForm(TWinControl::FromHandle(message.hwnd));
-  if (!form) {
-    // A system control of ours: ask the form of its parent window.
-    HWND parent = GetParent(message.hwnd);
-    form = GetParentForm(TWinControl::FromHandle(parent));
-  }
   return form && form->PreviewKey(message);
 }
 
