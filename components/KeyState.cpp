@@ -11,15 +11,15 @@ TKeyState::TKeyState(TComponent* owner) : TComponent(owner) {
   if (Designing() || !Application) return;
   SavedMessageHook = Application->OnMessage;
   SavedIdleHook = Application->OnIdle;
-  Application->OnMessage = [this](MSG& message, bool& handled) { AppMessage(message, handled); };
-  Application->OnIdle = [this](TObject* sender, bool& done) { AppIdle(sender, done); };
+  messageHook_ = InstallHook(Application->OnMessage, [this](MSG& message, bool& handled) {
+    AppMessage(message, handled);
+  });
+  idleHook_ = InstallHook(Application->OnIdle, [this](TObject* sender, bool& done) {
+    AppIdle(sender, done);
+  });
 }
 
-TKeyState::~TKeyState() {
-  if (Designing() || !Application) return;
-  Application->OnMessage = SavedMessageHook;
-  Application->OnIdle = SavedIdleHook;
-}
+TKeyState::~TKeyState() = default;
 
 bool TKeyState::ToggledOn(int virtualKey) {
   GetKeyboardState(KeyboardState);  // its result is not examined: the last state read counts

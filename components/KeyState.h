@@ -10,6 +10,7 @@
 
 #include "framework/Application.h"
 #include "framework/Component.h"
+#include "framework/Hooks.h"
 
 namespace corvane {
 
@@ -17,7 +18,7 @@ class TKeyState : public TComponent {
  public:
   // Installs itself as the application's message and idle hook.
   explicit TKeyState(TComponent* owner);
-  // Puts the hooks back as they were before.
+  // Takes its hooks back: the ones it replaced return to the application.
   ~TKeyState() override;
 
   TNotifyEvent OnNumLock;
@@ -40,6 +41,8 @@ class TKeyState : public TComponent {
   uint8_t KeyboardState[256] = {};
   TMessageEvent SavedMessageHook;
   TIdleEvent SavedIdleHook;
+  THookRegistration messageHook_;
+  THookRegistration idleHook_;
 };
 
 }  // namespace corvane
