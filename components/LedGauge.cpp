@@ -151,16 +151,6 @@ void TLedGauge::Loaded() {
   BuildBackground();
 }
 
-void TLedGauge::MouseEnter() {
-  TGraphicControl::MouseEnter();
-  Raise(OnMouseEnter, this);
-}
-
-void TLedGauge::MouseLeave() {
-  TGraphicControl::MouseLeave();
-  Raise(OnMouseLeave, this);
-}
-
 bool TLedGauge::BackgroundFitsSize() const {
   return background_->Width() == Width() && background_->Height() == Height();
 }

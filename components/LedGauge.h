@@ -72,11 +72,7 @@ class TLedGauge : public TGraphicControl {
   virtual void DoMaximum();
 
   void Loaded() override;
-  void MouseEnter() override;
-  void MouseLeave() override;
 
-  TNotifyEvent OnMouseEnter;
-  TNotifyEvent OnMouseLeave;
   TNotifyEvent OnMaximum;  // a value change ended at Max
   TNotifyEvent OnMinimum;  // a value change ended at Min
   TNotifyEvent OnPaint;    // at the end of every paint

@@ -28,24 +28,6 @@ TPixelFormat FormatOfBits(int bits) {
   }
 }
 
-// A memory context that holds one bitmap for the duration of a copy.
-class SelectedBitmap {
- public:
-  explicit SelectedBitmap(HBITMAP bitmap)
-      : dc_(CreateCompatibleDC(nullptr)), previous_(SelectObject(dc_, bitmap)) {}
-  ~SelectedBitmap() {
-    SelectObject(dc_, previous_);
-    DeleteDC(dc_);
-  }
-  SelectedBitmap(const SelectedBitmap&) = delete;
-  SelectedBitmap& operator=(const SelectedBitmap&) = delete;
-  HDC dc() const { return dc_; }
-
- private:
-  HDC dc_;
-  HGDIOBJ previous_;
-};
-
 }  // namespace
 
 int BitsPerPixel(TPixelFormat format) {
@@ -59,8 +41,8 @@ int BitsPerPixel(TPixelFormat format) {
   return 24;
 }
 
-HBITMAP CreateDibSection(int width, int height, TPixelFormat format,
-                         const std::vector<RGBQUAD>& colors, void** bits) {
+TOwnedBitmap CreateDibSection(int width, int height, TPixelFormat format,
+                              const std::vector<RGBQUAD>& colors, void** bits) {
   struct {
     BITMAPINFOHEADER header;
     RGBQUAD colors[kMaxPaletteEntries];
@@ -81,8 +63,8 @@ HBITMAP CreateDibSection(int width, int height, TPixelFormat format,
     }
   }
   info.header.biClrUsed = entries;
-  return CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, bits,
-                          nullptr, 0);
+  return TOwnedBitmap(CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info),
+                                       DIB_RGB_COLORS, bits, nullptr, 0));
 }
 
 // ---- TGraphic
@@ -98,34 +80,21 @@ void TGraphic::SetTransparent(bool transparent) {
 TBitmapCanvas::~TBitmapCanvas() { FreeContext(); }
 
 void TBitmapCanvas::CreateHandle() {
-  memoryDC_ = CreateCompatibleDC(nullptr);
-  if (bitmap_.dib_) originalBitmap_ = SelectObject(memoryDC_, bitmap_.dib_);
-  SetHandle(memoryDC_);
+  context_ = std::make_unique<TBitmapDC>(bitmap_.dib_.Get());
+  SetHandle(context_->Get());
 }
 
 void TBitmapCanvas::FreeContext() {
-  if (!memoryDC_) return;
+  if (!context_) return;
   SetHandle(nullptr);
-  if (originalBitmap_) SelectObject(memoryDC_, originalBitmap_);
-  DeleteDC(memoryDC_);
-  memoryDC_ = nullptr;
-  originalBitmap_ = nullptr;
+  context_.reset();
 }
 
 // ---- TBitmap
 
 TBitmap::TBitmap() : canvas_(*this) {}
 
-TBitmap::~TBitmap() {
-  canvas_.FreeContext();
-  FreeDib();
-}
-
-void TBitmap::FreeDib() {
-  if (dib_) DeleteObject(dib_);
-  dib_ = nullptr;
-  bits_ = nullptr;
-}
+TBitmap::~TBitmap() { canvas_.FreeContext(); }
 
 std::vector<RGBQUAD> TBitmap::ColorTable() {
   std::vector<RGBQUAD> colors;
@@ -133,19 +102,18 @@ std::vector<RGBQUAD> TBitmap::ColorTable() {
   if (!dib_ || entries == 0) return colors;
   canvas_.FreeContext();  // a bitmap can be selected into one context only
   colors.resize(entries);
-  SelectedBitmap selected(dib_);
-  const UINT read = GetDIBColorTable(selected.dc(), 0, entries, colors.data());
+  TBitmapDC selected(dib_.Get());
+  const UINT read = GetDIBColorTable(selected.Get(), 0, entries, colors.data());
   colors.resize(read);
   return colors;
 }
 
-void TBitmap::Replace(HBITMAP dib, int width, int height, TPixelFormat format, void* bits) {
+void TBitmap::Replace(TOwnedBitmap dib, int width, int height, TPixelFormat format, void* bits) {
   canvas_.FreeContext();
-  FreeDib();
-  dib_ = dib;
-  bits_ = static_cast<uint8_t*>(bits);
-  width_ = dib ? width : 0;
-  height_ = dib ? height : 0;
+  dib_ = std::move(dib);
+  bits_ = dib_ ? static_cast<uint8_t*>(bits) : nullptr;
+  width_ = dib_ ? width : 0;
+  height_ = dib_ ? height : 0;
   format_ = format;
   stride_ = StrideOf(width_, format);
 }
@@ -155,18 +123,18 @@ void TBitmap::SetSize(int width, int height) {
   height = std::max(height, 0);
   if (width == width_ && height == height_) return;
   void* bits = nullptr;
-  HBITMAP dib = nullptr;
+  TOwnedBitmap dib;
   if (width > 0 && height > 0) {
     dib = CreateDibSection(width, height, format_, ColorTable(), &bits);
     if (dib && dib_) {
       canvas_.FreeContext();
-      SelectedBitmap from(dib_);
-      SelectedBitmap to(dib);
-      BitBlt(to.dc(), 0, 0, std::min(width, width_), std::min(height, height_), from.dc(), 0, 0,
+      TBitmapDC from(dib_.Get());
+      TBitmapDC to(dib.Get());
+      BitBlt(to.Get(), 0, 0, std::min(width, width_), std::min(height, height_), from.Get(), 0, 0,
              SRCCOPY);
     }
   }
-  Replace(dib, width, height, format_, bits);
+  Replace(std::move(dib), width, height, format_, bits);
   Changed();
 }
 
@@ -179,22 +147,22 @@ void TBitmap::SetPixelFormat(TPixelFormat format) {
     return;
   }
   void* bits = nullptr;
-  HBITMAP dib = CreateDibSection(width_, height_, format, {}, &bits);
+  TOwnedBitmap dib = CreateDibSection(width_, height_, format, {}, &bits);
   if (!dib) return;
   canvas_.FreeContext();
   {
-    SelectedBitmap from(dib_);
-    SelectedBitmap to(dib);
-    BitBlt(to.dc(), 0, 0, width_, height_, from.dc(), 0, 0, SRCCOPY);
+    TBitmapDC from(dib_.Get());
+    TBitmapDC to(dib.Get());
+    BitBlt(to.Get(), 0, 0, width_, height_, from.Get(), 0, 0, SRCCOPY);
   }
-  Replace(dib, width_, height_, format, bits);
+  Replace(std::move(dib), width_, height_, format, bits);
   Changed();
 }
 
 void TBitmap::Assign(const TBitmap& source) {
   if (&source == this) return;
   void* bits = nullptr;
-  HBITMAP dib = nullptr;
+  TOwnedBitmap dib;
   if (source.dib_) {
     auto& mutableSource = const_cast<TBitmap&>(source);
     mutableSource.canvas_.FreeContext();
@@ -205,21 +173,19 @@ void TBitmap::Assign(const TBitmap& source) {
       std::memcpy(bits, source.bits_, static_cast<size_t>(source.stride_) * source.height_);
     }
   }
-  Replace(dib, source.width_, source.height_, source.format_, bits);
+  Replace(std::move(dib), source.width_, source.height_, source.format_, bits);
+  transparentColor_ = source.transparentColor_;
   SetTransparent(source.Transparent());
   Changed();
 }
 
 bool TBitmap::LoadFromResourceName(HINSTANCE module, const char* name) {
-  HBITMAP loaded = static_cast<HBITMAP>(
-      LoadImageA(module, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  TOwnedBitmap loaded(static_cast<HBITMAP>(
+      LoadImageA(module, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
   if (!loaded) return false;
   DIBSECTION section = {};
-  if (GetObjectA(loaded, sizeof section, &section) != sizeof section) {
-    DeleteObject(loaded);
-    return false;
-  }
-  Replace(loaded, section.dsBm.bmWidth, std::abs(section.dsBm.bmHeight),
+  if (GetObjectA(loaded.Get(), sizeof section, &section) != sizeof section) return false;
+  Replace(std::move(loaded), section.dsBm.bmWidth, std::abs(section.dsBm.bmHeight),
           FormatOfBits(section.dsBm.bmBitsPixel), section.dsBm.bmBits);
   if (section.dsBmih.biHeight < 0) {
     // A top-down DIB: keep the bottom-up convention by copying it over.
@@ -237,7 +203,14 @@ uint8_t* TBitmap::ScanLine(int y) {
   return bits_ + static_cast<size_t>(height_ - 1 - y) * stride_;
 }
 
+void TBitmap::SetTransparentColor(TColor color) {
+  if (color == transparentColor_) return;
+  transparentColor_ = color;
+  if (Transparent()) Changed();
+}
+
 TColor TBitmap::TransparentColor() {
+  if (transparentColor_ != clNone) return transparentColor_;
   if (Empty()) return clNone;
   return Canvas().Pixel(0, height_ - 1);
 }
@@ -256,11 +229,11 @@ void TBitmap::Draw(TCanvas& canvas, const RECT& dest) {
 void TBitmap::DrawTransparent(TCanvas& canvas, const RECT& dest) {
   const TColor key = TransparentColor();
   HDC source = Canvas().Handle();
-  HBITMAP mask = CreateBitmap(width_, height_, 1, 1, nullptr);
+  TOwnedBitmap mask(CreateBitmap(width_, height_, 1, 1, nullptr));
   {
-    SelectedBitmap maskContext(mask);
+    TBitmapDC maskContext(mask.Get());
     SetBkColor(source, ColorToRGB(key));
-    BitBlt(maskContext.dc(), 0, 0, width_, height_, source, 0, 0, SRCCOPY);
+    BitBlt(maskContext.Get(), 0, 0, width_, height_, source, 0, 0, SRCCOPY);
 
     HDC target = canvas.Handle();
     const COLORREF oldText = SetTextColor(target, RGB(0, 0, 0));
@@ -270,14 +243,13 @@ void TBitmap::DrawTransparent(TCanvas& canvas, const RECT& dest) {
     const int height = dest.bottom - dest.top;
     StretchBlt(target, dest.left, dest.top, width, height, source, 0, 0, width_, height_,
                SRCINVERT);
-    StretchBlt(target, dest.left, dest.top, width, height, maskContext.dc(), 0, 0, width_, height_,
+    StretchBlt(target, dest.left, dest.top, width, height, maskContext.Get(), 0, 0, width_, height_,
                SRCAND);
     StretchBlt(target, dest.left, dest.top, width, height, source, 0, 0, width_, height_,
                SRCINVERT);
     SetTextColor(target, oldText);
     SetBkColor(target, oldBack);
   }
-  DeleteObject(mask);
 }
 
 // ---- TPicture

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/GdiOwners.h"
 #include "framework/Graphics.h"
 
 namespace corvane {
@@ -53,8 +54,7 @@ class TBitmapCanvas : public TCanvas {
 
  private:
   TBitmap& bitmap_;  // not owned: the bitmap owns this canvas
-  HDC memoryDC_ = nullptr;  // owned
-  HGDIOBJ originalBitmap_ = nullptr;
+  std::unique_ptr<TBitmapDC> context_;
 };
 
 // A device-independent bitmap. Rows are stored bottom-up, as the platform
@@ -81,25 +81,28 @@ class TBitmap : public TGraphic {
   bool LoadFromResourceName(HINSTANCE module, const char* name);
 
   TCanvas& Canvas() { return canvas_; }
-  HBITMAP Handle() const { return dib_; }
+  HBITMAP Handle() const { return dib_.Get(); }
   uint8_t* ScanLine(int y);
   int Stride() const { return stride_; }
-  // The colour that falls away when drawn transparent: the bottom-left pixel.
+  // The colour that falls away when drawn transparent: the colour set with
+  // SetTransparentColor, or else the bottom-left pixel.
   TColor TransparentColor();
+  // clNone goes back to the bottom-left pixel.
+  void SetTransparentColor(TColor color);
 
   void Draw(TCanvas& canvas, const RECT& dest) override;
 
  private:
   friend class TBitmapCanvas;
-  void Replace(HBITMAP dib, int width, int height, TPixelFormat format, void* bits);
-  void FreeDib();
+  void Replace(TOwnedBitmap dib, int width, int height, TPixelFormat format, void* bits);
   void DrawTransparent(TCanvas& canvas, const RECT& dest);
   std::vector<RGBQUAD> ColorTable();
 
   int width_ = 0;
   int height_ = 0;
   TPixelFormat format_ = TPixelFormat::pf24bit;
-  HBITMAP dib_ = nullptr;  // owned
+  TColor transparentColor_ = clNone;  // clNone: the bottom-left pixel
+  TOwnedBitmap dib_;
   uint8_t* bits_ = nullptr;
   int stride_ = 0;
   TBitmapCanvas canvas_;
@@ -107,8 +110,8 @@ class TBitmap : public TGraphic {
 
 // Makes a DIB section; colors (may be empty) fills the colour table of a
 // paletted format, a grey ramp otherwise.
-HBITMAP CreateDibSection(int width, int height, TPixelFormat format,
-                         const std::vector<RGBQUAD>& colors, void** bits);
+TOwnedBitmap CreateDibSection(int width, int height, TPixelFormat format,
+                              const std::vector<RGBQUAD>& colors, void** bits);
 int BitsPerPixel(TPixelFormat format);
 
 // Holds one graphic (a bitmap here) and reports every change of it.

@@ -210,6 +210,10 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
 }
 
+void TControl::MouseEnter() { Raise(OnMouseEnter, this); }
+
+void TControl::MouseLeave() { Raise(OnMouseLeave, this); }
+
 void TControl::Click() { Raise(OnClick, this); }
 
 void TControl::DblClick() { Raise(OnDblClick, this); }
@@ -221,26 +225,22 @@ TControlCanvas::~TControlCanvas() { FreeContext(); }
 void TControlCanvas::CreateHandle() {
   auto* windowed = dynamic_cast<TWinControl*>(&control_);
   if (windowed) {
-    window_ = windowed->Handle();
-    ownDC_ = GetDC(window_);
+    ownDC_ = std::make_unique<TWindowDC>(windowed->Handle());
   } else {
     TWinControl* parent = control_.Parent();
     if (!parent || !parent->HandleAllocated()) return;
-    window_ = parent->Handle();
-    ownDC_ = GetDC(window_);
-    SetViewportOrgEx(ownDC_, control_.Left(), control_.Top(), nullptr);
-    IntersectClipRect(ownDC_, 0, 0, control_.Width(), control_.Height());
+    ownDC_ = std::make_unique<TWindowDC>(parent->Handle());
+    SetViewportOrgEx(ownDC_->Get(), control_.Left(), control_.Top(), nullptr);
+    IntersectClipRect(ownDC_->Get(), 0, 0, control_.Width(), control_.Height());
   }
   g_canvasesWithContext.push_back(this);
-  SetHandle(ownDC_);
+  SetHandle(ownDC_->Get());
 }
 
 void TControlCanvas::FreeContext() {
   if (!ownDC_) return;
   SetHandle(nullptr);
-  ReleaseDC(window_, ownDC_);
-  ownDC_ = nullptr;
-  window_ = nullptr;
+  ownDC_.reset();
   g_canvasesWithContext.erase(
       std::remove(g_canvasesWithContext.begin(), g_canvasesWithContext.end(), this),
       g_canvasesWithContext.end());
@@ -276,10 +276,9 @@ void TGraphicControl::Repaint() {
   TWinControl* parent = Parent();
   if (!Visible() || !parent || !parent->HandleAllocated()) return;
   if (ControlStyle() & csOpaque) {
-    HDC dc = GetDC(parent->Handle());
-    IntersectClipRect(dc, left_, top_, left_ + width_, top_ + height_);
-    parent->PaintControls(dc, this);
-    ReleaseDC(parent->Handle(), dc);
+    const TWindowDC dc(parent->Handle());
+    IntersectClipRect(dc.Get(), left_, top_, left_ + width_, top_ + height_);
+    parent->PaintControls(dc.Get(), this);
   } else {
     Invalidate();
     parent->Update();
@@ -287,10 +286,9 @@ void TGraphicControl::Repaint() {
 }
 
 void TGraphicControl::PaintTo(HDC dc) {
-  canvas_.Borrow(dc);
+  const TControlCanvas::Borrowing borrowing(canvas_, dc);
   canvas_.Font().Assign(Font());
   Paint();
-  canvas_.EndBorrow();
 }
 
 }  // namespace corvane

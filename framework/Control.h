@@ -5,9 +5,11 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "framework/Component.h"
+#include "framework/GdiOwners.h"
 #include "framework/Graphics.h"
 
 namespace corvane {
@@ -111,6 +113,8 @@ class TControl : public TComponent {
   TMouseEvent OnMouseDown;
   TMouseMoveEvent OnMouseMove;
   TMouseEvent OnMouseUp;
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
 
   // Mouse messages as the framework delivers them, in the control's own
   // coordinates: capture and click tracking first, then the notifications.
@@ -124,8 +128,9 @@ class TControl : public TComponent {
   virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
   virtual void Click();
   virtual void DblClick();
-  virtual void MouseEnter() {}
-  virtual void MouseLeave() {}
+  // The mouse came onto or left the control; the defaults raise the events.
+  virtual void MouseEnter();
+  virtual void MouseLeave();
 
   // The font or colour of the parent changed (for controls that follow it).
   void ParentFontChanged();
@@ -175,6 +180,17 @@ class TControlCanvas : public TCanvas {
   // Paints through a context owned by someone else (the parent's paint).
   void Borrow(HDC dc);
   void EndBorrow();
+  // Borrows a context for the length of a scope.
+  class Borrowing {
+   public:
+    Borrowing(TControlCanvas& canvas, HDC dc) : canvas_(canvas) { canvas_.Borrow(dc); }
+    ~Borrowing() { canvas_.EndBorrow(); }
+    Borrowing(const Borrowing&) = delete;
+    Borrowing& operator=(const Borrowing&) = delete;
+
+   private:
+    TControlCanvas& canvas_;
+  };
   // Lets go of every context taken with GetDC.
   static void FreeAllContexts();
 
@@ -183,8 +199,7 @@ class TControlCanvas : public TCanvas {
 
  private:
   TControl& control_;  // not owned
-  HWND window_ = nullptr;
-  HDC ownDC_ = nullptr;  // from GetDC, released by FreeContext
+  std::unique_ptr<TWindowDC> ownDC_;  // taken with GetDC, released by FreeContext
   bool borrowed_ = false;
 };
 

@@ -43,8 +43,6 @@ TForm::~TForm() {
   // The components go while the form is still whole: they unhook from it.
   DestroyComponents();
   DestroyHandle();
-  if (bigIcon_) DestroyIcon(bigIcon_);
-  if (smallIcon_) DestroyIcon(smallIcon_);
 }
 
 void TForm::LoadLayout() {
@@ -91,19 +89,22 @@ void TForm::CreateWnd() {
   TWinControl::CreateWnd();
   if (!HandleAllocated()) return;
   if (iconResource_) {
-    HINSTANCE module = GetModuleHandleA(nullptr);
-    bigIcon_ = static_cast<HICON>(LoadImageA(module, iconResource_, IMAGE_ICON,
-                                             GetSystemMetrics(SM_CXICON),
-                                             GetSystemMetrics(SM_CYICON), 0));
-    smallIcon_ = static_cast<HICON>(LoadImageA(module, iconResource_, IMAGE_ICON,
-                                               GetSystemMetrics(SM_CXSMICON),
-                                               GetSystemMetrics(SM_CYSMICON), 0));
-    if (bigIcon_) SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
-    if (smallIcon_) {
-      SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+    bigIcon_.Reset(LoadIconResource(SM_CXICON, SM_CYICON));
+    smallIcon_.Reset(LoadIconResource(SM_CXSMICON, SM_CYSMICON));
+    if (bigIcon_.Get()) {
+      SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.Get()));
+    }
+    if (smallIcon_.Get()) {
+      SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.Get()));
     }
   }
   SyncBoundsFromWindow();
+}
+
+HICON TForm::LoadIconResource(int widthMetric, int heightMetric) const {
+  return static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), iconResource_, IMAGE_ICON,
+                                       GetSystemMetrics(widthMetric),
+                                       GetSystemMetrics(heightMetric), 0));
 }
 
 void TForm::SyncBoundsFromWindow() {

@@ -73,6 +73,7 @@ class TForm : public TWinControl {
   void FrameSize(int& width, int& height) const;
   void CenterOnScreen();
   void SyncBoundsFromWindow();
+  HICON LoadIconResource(int widthMetric, int heightMetric) const;
   bool ForwardMouseWheel(WPARAM wParam);
 
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
@@ -81,8 +82,8 @@ class TForm : public TWinControl {
   TFormStyle formStyle_ = TFormStyle::fsNormal;
   bool keyPreview_ = false;
   const char* iconResource_ = nullptr;
-  HICON bigIcon_ = nullptr;    // owned
-  HICON smallIcon_ = nullptr;  // owned
+  TOwnedIcon bigIcon_;
+  TOwnedIcon smallIcon_;
 };
 
 }  // namespace corvane

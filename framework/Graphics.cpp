@@ -16,7 +16,7 @@ constexpr int kPointsPerInch = 72;
 
 TFont::TFont() : name_("MS Sans Serif"), height_(-11), color_(clWindowText) {}
 
-TFont::~TFont() { DropHandle(); }
+TFont::~TFont() = default;
 
 void TFont::Assign(const TFont& source) {
   name_ = source.name_;
@@ -75,30 +75,19 @@ HFONT TFont::Handle() const {
     font.lfQuality = DEFAULT_QUALITY;
     font.lfPitchAndFamily = DEFAULT_PITCH;
     lstrcpynA(font.lfFaceName, name_.c_str(), LF_FACESIZE);
-    handle_ = CreateFontIndirectA(&font);
+    handle_.Reset(CreateFontIndirectA(&font));
   }
-  return handle_;
+  return handle_.Get();
 }
 
 void TFont::Changed() {
   // The holder deselects the old handle (and may take the new one) before the
   // old one is deleted.
-  HFONT old = handle_;
-  handle_ = nullptr;
+  const TOwnedFont old = std::move(handle_);
   if (OnChange) OnChange();
-  if (old) DeleteObject(old);
-}
-
-void TFont::DropHandle() const {
-  if (handle_) DeleteObject(handle_);
-  handle_ = nullptr;
 }
 
 // ---- TBrush
-
-TBrush::~TBrush() {
-  if (handle_) DeleteObject(handle_);
-}
 
 void TBrush::SetColor(TColor color) {
   if (color == color_ && style_ == TBrushStyle::bsSolid) return;
@@ -114,25 +103,17 @@ void TBrush::SetStyle(TBrushStyle style) {
 }
 
 HBRUSH TBrush::Handle() const {
-  if (!handle_) {
-    handle_ = style_ == TBrushStyle::bsClear
-                  ? static_cast<HBRUSH>(GetStockObject(NULL_BRUSH))
-                  : CreateSolidBrush(ColorToRGB(color_));
-  }
-  return handle_;
+  if (style_ == TBrushStyle::bsClear) return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+  if (!solid_) solid_.Reset(CreateSolidBrush(ColorToRGB(color_)));
+  return solid_.Get();
 }
 
 void TBrush::Changed() {
   if (OnChange) OnChange();
-  if (handle_) DeleteObject(handle_);  // stock objects ignore this
-  handle_ = nullptr;
+  solid_.Reset();
 }
 
 // ---- TPen
-
-TPen::~TPen() {
-  if (handle_) DeleteObject(handle_);
-}
 
 void TPen::SetColor(TColor color) {
   if (color == color_) return;
@@ -147,14 +128,13 @@ void TPen::SetWidth(int width) {
 }
 
 HPEN TPen::Handle() const {
-  if (!handle_) handle_ = CreatePen(PS_SOLID, width_, ColorToRGB(color_));
-  return handle_;
+  if (!handle_) handle_.Reset(CreatePen(PS_SOLID, width_, ColorToRGB(color_)));
+  return handle_.Get();
 }
 
 void TPen::Changed() {
   if (OnChange) OnChange();
-  if (handle_) DeleteObject(handle_);
-  handle_ = nullptr;
+  handle_.Reset();
 }
 
 // ---- TCanvas

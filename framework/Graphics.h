@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/Colors.h"
+#include "framework/GdiOwners.h"
 
 namespace corvane {
 
@@ -46,14 +47,13 @@ class TFont {
 
  private:
   void Changed();
-  void DropHandle() const;
 
   std::string name_;
   int height_;
   TColor color_;
   TFontStyles style_ = 0;
   uint8_t charset_ = DEFAULT_CHARSET;
-  mutable HFONT handle_ = nullptr;  // owned
+  mutable TOwnedFont handle_;
 };
 
 enum class TBrushStyle { bsSolid, bsClear };
@@ -61,7 +61,6 @@ enum class TBrushStyle { bsSolid, bsClear };
 class TBrush {
  public:
   TBrush() = default;
-  ~TBrush();
   TBrush(const TBrush&) = delete;
   TBrush& operator=(const TBrush&) = delete;
 
@@ -78,13 +77,12 @@ class TBrush {
 
   TColor color_ = clWhite;
   TBrushStyle style_ = TBrushStyle::bsSolid;
-  mutable HBRUSH handle_ = nullptr;  // owned
+  mutable TOwnedBrush solid_;  // the clear style uses the stock null brush
 };
 
 class TPen {
  public:
   TPen() = default;
-  ~TPen();
   TPen(const TPen&) = delete;
   TPen& operator=(const TPen&) = delete;
 
@@ -101,7 +99,7 @@ class TPen {
 
   TColor color_ = clBlack;
   int width_ = 1;
-  mutable HPEN handle_ = nullptr;  // owned
+  mutable TOwnedPen handle_;
 };
 
 class TGraphic;

@@ -7,6 +7,10 @@ TImage::TImage(TComponent* owner) : TGraphicControl(owner) {
   picture_.OnChange = [this] { PictureChanged(); };
 }
 
+void TImage::SetPictureChangeHandler(std::function<void()> handler) {
+  picture_.OnChange = std::move(handler);
+}
+
 void TImage::SetAutoSize(bool autoSize) {
   if (autoSize == autoSize_) return;
   autoSize_ = autoSize;

@@ -24,8 +24,11 @@ class TImage : public TGraphicControl {
   void SetIncrementalDisplay(bool incremental) { incrementalDisplay_ = incremental; }
 
  protected:
-  // The picture's own change notification, unless a descendant replaces it.
-  virtual void PictureChanged();
+  // The image's own update after a picture or setting change: size, opacity, repaint.
+  // The setters call it; it is also the picture's change notification unless a
+  // descendant installs another one.
+  void PictureChanged();
+  void SetPictureChangeHandler(std::function<void()> handler);
   void Paint() override;
   RECT DestRect() const;
 

@@ -95,9 +95,9 @@ void TCustomLabel::Paint() {
 // With auto-size on, the label takes the size of its text.
 void TCustomLabel::AdjustBounds() {
   if (!autoSize_ || Loading()) return;
-  HDC screen = GetDC(nullptr);
+  const TWindowDC screen(nullptr);
   TCanvas measure;
-  measure.SetHandle(screen);
+  measure.SetHandle(screen.Get());
   measure.Font().Assign(Font());
   RECT rect = ClientRect();
   std::string text = Caption().empty() ? std::string(" ") : Caption();
@@ -105,7 +105,6 @@ void TCustomLabel::AdjustBounds() {
   if (!showAccelChar_) format |= DT_NOPREFIX;
   measure.DrawText(text, rect, format);
   measure.SetHandle(nullptr);
-  ReleaseDC(nullptr, screen);
   int left = Left();
   if (alignment_ == TAlignment::taRightJustify) left += Width() - rect.right;
   SetBounds(left, Top(), rect.right, rect.bottom);

@@ -72,7 +72,6 @@ TWinControl::~TWinControl() {
   for (TControl* child : std::vector<TControl*>(controls_)) child->SetParent(nullptr);
   canvas_.FreeContext();
   DestroyHandle();
-  if (colorBrush_) DeleteObject(colorBrush_);
 }
 
 HWND TWinControl::Handle() {
@@ -87,6 +86,7 @@ TWinControl* TWinControl::FromHandle(HWND window) {
 void TWinControl::Bind(HWND window) {
   window_ = window;
   SetPropA(window, kControlProperty, this);
+  live_count::Window(+1);
 }
 
 void TWinControl::CreateParams(TCreateParams& params) {
@@ -184,11 +184,10 @@ void TWinControl::PaintControls(HDC dc, TControl* first) {
     if (control->IsWindowed() || !control->Visible()) continue;
     const RECT bounds = control->BoundsRect();
     if (!RectVisible(dc, &bounds)) continue;
-    const int saved = SaveDC(dc);
+    const TSavedDCState saved(dc);
     OffsetViewportOrgEx(dc, bounds.left, bounds.top, nullptr);
     IntersectClipRect(dc, 0, 0, control->Width(), control->Height());
     static_cast<TGraphicControl*>(control)->PaintTo(dc);
-    RestoreDC(dc, saved);
   }
 }
 
@@ -249,11 +248,10 @@ void TWinControl::BringToFront() {
 
 HBRUSH TWinControl::ColorBrush() {
   if (!colorBrush_ || colorBrushColor_ != Color()) {
-    if (colorBrush_) DeleteObject(colorBrush_);
-    colorBrush_ = CreateSolidBrush(ColorToRGB(Color()));
+    colorBrush_.Reset(CreateSolidBrush(ColorToRGB(Color())));
     colorBrushColor_ = Color();
   }
-  return colorBrush_;
+  return colorBrush_.Get();
 }
 
 bool TWinControl::ReflectedMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
@@ -299,29 +297,30 @@ void TWinControl::PaintWindow(TCanvas&) {}
 // Paints into a memory bitmap first, so that background, the window's own
 // drawing and the graphic children reach the screen in one copy.
 void TWinControl::PaintHandler() {
-  PAINTSTRUCT paint;
-  HDC screen = BeginPaint(window_, &paint);
-  const RECT& area = paint.rcPaint;
+  const TPaintDC paint(window_);
+  const RECT& area = paint.Area();
   const int width = area.right - area.left;
   const int height = area.bottom - area.top;
-  if (width > 0 && height > 0) {
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP buffer = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ previous = SelectObject(memory, buffer);
-    SetViewportOrgEx(memory, -area.left, -area.top, nullptr);
-    IntersectClipRect(memory, area.left, area.top, area.right, area.bottom);
-    EraseBackground(memory);
-    canvas_.Borrow(memory);
+  if (width <= 0 || height <= 0) return;
+  const TMemoryDC memory(paint.Get());
+  const TOwnedBitmap buffer(CreateCompatibleBitmap(paint.Get(), width, height));
+  if (!memory || !buffer) return;
+  const TSelectedObject selection(memory.Get(), buffer.Get());
+  SetViewportOrgEx(memory.Get(), -area.left, -area.top, nullptr);
+  IntersectClipRect(memory.Get(), area.left, area.top, area.right, area.bottom);
+  EraseBackground(memory.Get());
+  PaintBuffered(memory.Get());
+  SetViewportOrgEx(memory.Get(), 0, 0, nullptr);
+  BitBlt(paint.Get(), area.left, area.top, width, height, memory.Get(), 0, 0, SRCCOPY);
+}
+
+// The window's own drawing and its graphic children, on the paint buffer.
+void TWinControl::PaintBuffered(HDC memory) {
+  {
+    const TControlCanvas::Borrowing borrowing(canvas_, memory);
     PaintWindow(canvas_);
-    canvas_.EndBorrow();
-    PaintControls(memory, nullptr);
-    SetViewportOrgEx(memory, 0, 0, nullptr);
-    BitBlt(screen, area.left, area.top, width, height, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, previous);
-    DeleteObject(buffer);
-    DeleteDC(memory);
   }
-  EndPaint(window_, &paint);
+  PaintControls(memory, nullptr);
 }
 
 void TWinControl::DispatchMouse(TControl* target, UINT message, WPARAM wParam, POINT point) {
@@ -405,9 +404,11 @@ LRESULT CALLBACK TWinControl::StaticWndProc(HWND window, UINT message, WPARAM wP
     control = FromHandle(window);
   }
   if (!control) return DefWindowProcA(window, message, wParam, lParam);
-  const LRESULT result = control->WndProc(message, wParam, lParam);
+  LRESULT result = 0;
+  result = control->WndProc(message, wParam, lParam);
   if (message == WM_NCDESTROY) {
     RemovePropA(window, kControlProperty);
+    live_count::Window(-1);
     control->window_ = nullptr;
     control->systemProc_ = nullptr;
   }

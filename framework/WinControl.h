@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/Control.h"
+#include "framework/GdiOwners.h"
 
 namespace corvane {
 
@@ -92,6 +93,7 @@ class TWinControl : public TControl {
   void RouteMouse(UINT message, WPARAM wParam, LPARAM lParam);
   void DispatchMouse(TControl* target, UINT message, WPARAM wParam, POINT point);
   void PaintHandler();
+  void PaintBuffered(HDC memory);
   void CreateChildHandles();
   HBRUSH ColorBrush();
 
@@ -99,7 +101,7 @@ class TWinControl : public TControl {
   WNDPROC systemProc_ = nullptr;
   std::vector<TControl*> controls_;  // not owned: the form owns every component
   TControlCanvas canvas_;
-  HBRUSH colorBrush_ = nullptr;  // owned
+  TOwnedBrush colorBrush_;
   TColor colorBrushColor_ = clNone;
 };
 

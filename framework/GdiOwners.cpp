@@ -1,0 +1,82 @@
+#include "framework/GdiOwners.h"
+
+namespace corvane {
+namespace {
+
+// The GUI runs on one thread; plain counters suffice.
+TLiveHandles g_live;
+
+}  // namespace
+
+TLiveHandles LiveHandles() { return g_live; }
+
+namespace live_count {
+void GdiObject(int delta) { g_live.gdiObjects += delta; }
+void DeviceContext(int delta) { g_live.deviceContexts += delta; }
+void Icon(int delta) { g_live.icons += delta; }
+void Window(int delta) { g_live.windows += delta; }
+}  // namespace live_count
+
+bool SetWindowRegion(HWND window, TOwnedRegion& region, bool redraw) {
+  HRGN handle = region.Get();
+  if (!SetWindowRgn(window, handle, redraw ? TRUE : FALSE)) return false;
+  region.HandOver();
+  return true;
+}
+
+// ---- TOwnedIcon
+
+void TOwnedIcon::Reset(HICON icon) {
+  if (icon_) {
+    DestroyIcon(icon_);
+    live_count::Icon(-1);
+  }
+  icon_ = icon;
+  if (icon_) live_count::Icon(+1);
+}
+
+// ---- TWindowDC
+
+TWindowDC::TWindowDC(HWND window) : window_(window), dc_(GetDC(window)) {
+  if (dc_) live_count::DeviceContext(+1);
+}
+
+TWindowDC::~TWindowDC() {
+  if (!dc_) return;
+  ReleaseDC(window_, dc_);
+  live_count::DeviceContext(-1);
+}
+
+// ---- TMemoryDC
+
+TMemoryDC::TMemoryDC(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith)) {
+  if (dc_) live_count::DeviceContext(+1);
+}
+
+TMemoryDC::~TMemoryDC() {
+  if (!dc_) return;
+  DeleteDC(dc_);
+  live_count::DeviceContext(-1);
+}
+
+// ---- TSelectedObject
+
+TSelectedObject::TSelectedObject(HDC dc, HGDIOBJ object)
+    : dc_(dc), previous_(dc && object ? SelectObject(dc, object) : nullptr) {}
+
+TSelectedObject::~TSelectedObject() {
+  if (dc_ && previous_) SelectObject(dc_, previous_);
+}
+
+// ---- TBitmapDC
+
+TBitmapDC::TBitmapDC(HBITMAP bitmap, HDC compatibleWith)
+    : memory_(compatibleWith), selection_(memory_.Get(), bitmap) {}
+
+// ---- TPaintDC
+
+TPaintDC::TPaintDC(HWND window) : window_(window), paint_(), dc_(BeginPaint(window, &paint_)) {}
+
+TPaintDC::~TPaintDC() { EndPaint(window_, &paint_); }
+
+}  // namespace corvane

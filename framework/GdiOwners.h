@@ -1,0 +1,191 @@
+#pragma once
+// Owners of GDI handles. Each one releases what it holds on every path, and
+// puts back what it selected into a context. The live counts let a leak check
+// see what is still out, since every handle the framework makes is held here.
+
+#include <windows.h>
+
+namespace corvane {
+
+// What the framework's owners hold right now.
+struct TLiveHandles {
+  int gdiObjects = 0;      // pens, brushes, fonts, bitmaps, regions
+  int deviceContexts = 0;  // memory contexts and contexts taken from windows
+  int icons = 0;
+  int windows = 0;         // windows of our controls and of the application
+};
+TLiveHandles LiveHandles();
+
+namespace live_count {
+void GdiObject(int delta);
+void DeviceContext(int delta);
+void Icon(int delta);
+void Window(int delta);
+}  // namespace live_count
+
+// Owns one GDI object (pen, brush, font, bitmap, region) and deletes it.
+template <class Handle>
+class TGdiObject {
+ public:
+  TGdiObject() = default;
+  explicit TGdiObject(Handle handle) { Reset(handle); }
+  ~TGdiObject() { Reset(); }
+  TGdiObject(TGdiObject&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
+  TGdiObject& operator=(TGdiObject&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      handle_ = other.handle_;
+      other.handle_ = nullptr;
+    }
+    return *this;
+  }
+  TGdiObject(const TGdiObject&) = delete;
+  TGdiObject& operator=(const TGdiObject&) = delete;
+
+  Handle Get() const { return handle_; }
+  explicit operator bool() const { return handle_ != nullptr; }
+
+  // Deletes the object held and takes the new one (nullptr: holds nothing).
+  void Reset(Handle handle = nullptr) {
+    if (handle_) {
+      DeleteObject(handle_);
+      live_count::GdiObject(-1);
+    }
+    handle_ = handle;
+    if (handle_) live_count::GdiObject(+1);
+  }
+
+  // Gives the object to a call that takes ownership of it; holds nothing after.
+  Handle HandOver() {
+    Handle handle = handle_;
+    if (handle_) live_count::GdiObject(-1);
+    handle_ = nullptr;
+    return handle;
+  }
+
+ private:
+  Handle handle_ = nullptr;
+};
+
+using TOwnedPen = TGdiObject<HPEN>;
+using TOwnedBrush = TGdiObject<HBRUSH>;
+using TOwnedFont = TGdiObject<HFONT>;
+using TOwnedBitmap = TGdiObject<HBITMAP>;
+using TOwnedRegion = TGdiObject<HRGN>;
+
+// Makes region the window's region. The system owns a region it accepted; one
+// it refused stays with the owner and is deleted by it.
+bool SetWindowRegion(HWND window, TOwnedRegion& region, bool redraw);
+
+// Owns an icon or cursor made from a resource or by GetIconInfo's partner calls.
+class TOwnedIcon {
+ public:
+  TOwnedIcon() = default;
+  explicit TOwnedIcon(HICON icon) { Reset(icon); }
+  ~TOwnedIcon() { Reset(); }
+  TOwnedIcon(const TOwnedIcon&) = delete;
+  TOwnedIcon& operator=(const TOwnedIcon&) = delete;
+
+  HICON Get() const { return icon_; }
+  void Reset(HICON icon = nullptr);
+
+ private:
+  HICON icon_ = nullptr;
+};
+
+// The context of a window's client area (of the screen for nullptr), released
+// at the end of the scope.
+class TWindowDC {
+ public:
+  explicit TWindowDC(HWND window);
+  ~TWindowDC();
+  TWindowDC(const TWindowDC&) = delete;
+  TWindowDC& operator=(const TWindowDC&) = delete;
+
+  HDC Get() const { return dc_; }
+  explicit operator bool() const { return dc_ != nullptr; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
+// A memory context compatible with another one (with the screen for nullptr).
+class TMemoryDC {
+ public:
+  explicit TMemoryDC(HDC compatibleWith);
+  ~TMemoryDC();
+  TMemoryDC(const TMemoryDC&) = delete;
+  TMemoryDC& operator=(const TMemoryDC&) = delete;
+
+  HDC Get() const { return dc_; }
+  explicit operator bool() const { return dc_ != nullptr; }
+
+ private:
+  HDC dc_;
+};
+
+// Selects an object into a context and puts the previous one back at the end
+// of the scope.
+class TSelectedObject {
+ public:
+  TSelectedObject(HDC dc, HGDIOBJ object);
+  ~TSelectedObject();
+  TSelectedObject(const TSelectedObject&) = delete;
+  TSelectedObject& operator=(const TSelectedObject&) = delete;
+
+ private:
+  HDC dc_;
+  HGDIOBJ previous_;
+};
+
+// A memory context holding one bitmap for the length of a scope: the bitmap is
+// selected out again and the context deleted at its end.
+class TBitmapDC {
+ public:
+  explicit TBitmapDC(HBITMAP bitmap, HDC compatibleWith = nullptr);
+  TBitmapDC(const TBitmapDC&) = delete;
+  TBitmapDC& operator=(const TBitmapDC&) = delete;
+
+  HDC Get() const { return memory_.Get(); }
+  explicit operator bool() const { return static_cast<bool>(memory_); }
+
+ private:
+  TMemoryDC memory_;
+  TSelectedObject selection_;
+};
+
+// Saves a context's state and restores it at the end of the scope.
+class TSavedDCState {
+ public:
+  explicit TSavedDCState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+  ~TSavedDCState() {
+    if (saved_) RestoreDC(dc_, saved_);
+  }
+  TSavedDCState(const TSavedDCState&) = delete;
+  TSavedDCState& operator=(const TSavedDCState&) = delete;
+
+ private:
+  HDC dc_;
+  int saved_;
+};
+
+// BeginPaint and EndPaint: the update region is validated also when painting
+// fails half-way, so a failing paint is not asked for again and again.
+class TPaintDC {
+ public:
+  explicit TPaintDC(HWND window);
+  ~TPaintDC();
+  TPaintDC(const TPaintDC&) = delete;
+  TPaintDC& operator=(const TPaintDC&) = delete;
+
+  HDC Get() const { return dc_; }
+  const RECT& Area() const { return paint_.rcPaint; }
+
+ private:
+  HWND window_;
+  PAINTSTRUCT paint_;
+  HDC dc_;
+};
+
+}  // namespace corvane
