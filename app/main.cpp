@@ -7,10 +7,15 @@
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   corvane::TApplication application;
-  application.SetTitle("Corvane");
-  corvane::SysForm = application.CreateForm<corvane::TSysForm>();
-  corvane::SplashForm = application.CreateForm<corvane::TSplashForm>();
-  application.Run();
+  try {
+    application.SetTitle("Corvane");
+    corvane::SysForm = application.CreateForm<corvane::TSysForm>();
+    corvane::SplashForm = application.CreateForm<corvane::TSplashForm>();
+    application.Run();
+  } catch (...) {
+    // Start-up failed: say why rather than vanish.
+    application.HandleException(&application);
+  }
   corvane::SplashForm = nullptr;
   corvane::SysForm = nullptr;
   return 0;

@@ -1,5 +1,7 @@
 #include "framework/Application.h"
 
+#include <exception>
+
 #include "framework/HintWindow.h"
 #include "framework/Timer.h"
 
@@ -28,7 +30,22 @@ bool IsKeyDown(const MSG& message) {
   return message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
 }
 
+// The text of the exception being handled now.
+std::string CurrentExceptionText() {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "An unexpected error occurred.";
+  }
+}
+
 }  // namespace
+
+void HandleCurrentException(TObject* sender) noexcept {
+  if (Application) Application->HandleException(sender);
+}
 
 TForm* GetParentForm(TControl* control) {
   while (control && control->Parent()) control = control->Parent();
@@ -55,7 +72,10 @@ TApplication::~TApplication() {
   DestroyComponents();
   mainForm_ = nullptr;
   hintWindow_ = nullptr;
-  if (utilityWindow_) DestroyWindow(utilityWindow_);
+  if (utilityWindow_) {
+    DestroyWindow(utilityWindow_);
+    live_count::Window(-1);
+  }
   if (Application == this) Application = nullptr;
 }
 
@@ -74,6 +94,7 @@ HWND TApplication::Handle() {
     RegisterClassA(&windowClass);
     utilityWindow_ = CreateWindowExA(WS_EX_TOOLWINDOW, kUtilityWindowClass, title_.c_str(), WS_POPUP,
                                      0, 0, 0, 0, nullptr, nullptr, module, nullptr);
+    if (utilityWindow_) live_count::Window(+1);
     SetWindowLongPtrA(utilityWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   }
   return utilityWindow_;
@@ -83,7 +104,7 @@ LRESULT CALLBACK TApplication::UtilityWndProc(HWND window, UINT message, WPARAM 
                                               LPARAM lParam) {
   auto* application = reinterpret_cast<TApplication*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   if (message == WM_TIMER && application) {
-    application->TimerMessage(wParam);
+    GuardSystemCall(application, [&] { application->TimerMessage(wParam); });
     return 0;
   }
   return DefWindowProcA(window, message, wParam, lParam);
@@ -105,6 +126,30 @@ void TApplication::ProcessMessages() {
   }
 }
 
+void TApplication::HandleException(TObject* sender) noexcept {
+  try {
+    const std::string message = CurrentExceptionText();
+    if (OnException) {
+      const TExceptionEvent handler = OnException;
+      handler(sender, message);
+    } else {
+      ShowException(message);
+    }
+  } catch (...) {
+    // A failing report must not take the program down with it.
+  }
+}
+
+// One box at a time: a paint that fails again behind the box would otherwise
+// stack boxes without end.
+void TApplication::ShowException(const std::string& message) {
+  if (showingException_) return;
+  showingException_ = true;
+  HWND owner = mainForm_ && mainForm_->HandleAllocated() ? mainForm_->Handle() : nullptr;
+  MessageBoxA(owner, message.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+  showingException_ = false;
+}
+
 void TApplication::Terminate() {
   if (!terminated_) PostQuitMessage(0);
 }
@@ -118,7 +163,7 @@ bool TApplication::ProcessMessage(MSG& message) {
   bool handled = false;
   if (OnMessage) {
     const TMessageEvent hook = OnMessage;  // the hook may replace itself
-    hook(message, handled);
+    GuardSystemCall(this, [&] { hook(message, handled); });
   }
   if (!handled && !PreviewKey(message)) {
     TranslateMessage(&message);
@@ -141,7 +186,7 @@ bool TApplication::DoIdle() {
   bool done = true;
   if (OnIdle) {
     const TIdleEvent hook = OnIdle;
-    hook(this, done);
+    GuardSystemCall(this, [&] { hook(this, done); });
   }
   return done;
 }

@@ -35,6 +35,8 @@ using TIdleEvent = std::function<void(TObject* sender, bool& done)>;
 using TShowHintEvent = std::function<void(std::string& hintText, bool& canShow, THintInfo& info)>;
 // Makes the application's hint window; the window belongs to the given owner.
 using THintWindowClass = std::function<THintWindow*(TComponent* owner)>;
+// Told about an exception that a call from the system raised; the program goes on.
+using TExceptionEvent = std::function<void(TObject* sender, const std::string& message)>;
 
 class TApplication : public TComponent {
  public:
@@ -71,6 +73,13 @@ class TApplication : public TComponent {
   TMessageEvent OnMessage;
   TIdleEvent OnIdle;
   TShowHintEvent OnShowHint;
+  // Replaces the message box that reports an exception.
+  TExceptionEvent OnException;
+
+  // Reports the exception being handled now (call it inside a catch block):
+  // to OnException when set, else in a message box with the title.
+  void HandleException(TObject* sender) noexcept;
+  void ShowException(const std::string& message);
 
   int HintPause() const { return hintPause_; }
   void SetHintPause(int milliseconds) { hintPause_ = milliseconds; }
@@ -119,10 +128,25 @@ class TApplication : public TComponent {
   bool hintShowing_ = false;
   std::map<UINT_PTR, TTimer*> timers_;  // not owned
   UINT_PTR nextTimerId_ = 100;
+  bool showingException_ = false;
 };
 
 // The one application object of the program.
 extern TApplication* Application;
+
+// Hands the exception being handled now to the application (dropped without one).
+void HandleCurrentException(TObject* sender) noexcept;
+
+// Runs code that the system called (a window procedure, a timer, a hook): an
+// exception stops here and is reported, instead of unwinding into the system.
+template <class Call>
+void GuardSystemCall(TObject* sender, Call&& call) noexcept {
+  try {
+    call();
+  } catch (...) {
+    HandleCurrentException(sender);
+  }
+}
 
 // The form that contains a control, or nullptr.
 TForm* GetParentForm(TControl* control);

@@ -405,7 +405,7 @@ LRESULT CALLBACK TWinControl::StaticWndProc(HWND window, UINT message, WPARAM wP
   }
   if (!control) return DefWindowProcA(window, message, wParam, lParam);
   LRESULT result = 0;
-  result = control->WndProc(message, wParam, lParam);
+  GuardSystemCall(control, [&] { result = control->WndProc(message, wParam, lParam); });
   if (message == WM_NCDESTROY) {
     RemovePropA(window, kControlProperty);
     live_count::Window(-1);
