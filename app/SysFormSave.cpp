@@ -12,13 +12,13 @@ namespace corvane {
 namespace {
 
 constexpr DWORD kFileNameCapacity = MAX_PATH;
-constexpr DWORD kComputerNameCapacity = MAX_COMPUTERNAME_LENGTH + 1;
+constexpr DWORD kComputerNameCapacity = 256;  // more than any computer name needs
 // Pairs of description and pattern, each ending in a zero; a second zero ends the list.
 constexpr char kTextFilesFilter[] = "Text files (*.txt)\0*.txt\0";
 
 std::string ComputerName() {
   char name[kComputerNameCapacity] = {};
-  DWORD length = kComputerNameCapacity;
+  DWORD length = kComputerNameCapacity - 1;
   if (!GetComputerNameA(name, &length)) return std::string();
   return std::string(name, length);
 }

@@ -51,7 +51,9 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
 LaunchRequest ParseLaunchArguments(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return LaunchRequest{};
   if (!IsReportOption(arguments[0])) return Bad("unknown option " + arguments[0]);
-  if (arguments.size() < 2 || arguments[1].empty()) return Bad("no file given after " + arguments[0]);
+  if (arguments.size() < 2 || arguments[1].empty()) {
+    return Bad("no file given after " + arguments[0]);
+  }
   if (arguments.size() > 2) return Bad("unexpected argument " + arguments[2]);
   LaunchRequest request;
   request.mode = LaunchMode::Report;

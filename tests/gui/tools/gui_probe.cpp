@@ -3,10 +3,14 @@
 //   gui_probe point X Y            prints the screen point of the main window's client point
 //   gui_probe visible CLASS        prints 1 when a visible top-level window of that class exists
 //   gui_probe rect CLASS           prints the window rectangle: left top right bottom
-//   gui_probe dialog               prints the open file dialog: title, owner's class,
-//                                  file name and file type, as key=value lines
+//   gui_probe dialog               prints the dialog in front: title, owner's class, and
+//                                  for a file dialog the file name and type and whether
+//                                  the name box has the keyboard, for a message box its
+//                                  text, as key=value lines
 #include <windows.h>
 #include <dlgs.h>
+#include <fcntl.h>
+#include <io.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +22,11 @@ namespace {
 constexpr const char kMainWindowClass[] = "TSysForm";
 constexpr const char kDialogClass[] = "#32770";
 constexpr int kTextCapacity = 512;
+constexpr int kMessageBoxTextId = 0xFFFF;
 
+// The text as it is, line ends and all.
 int PrintClipboard() {
+  _setmode(_fileno(stdout), _O_BINARY);
   if (!OpenClipboard(nullptr)) return 2;
   HANDLE data = GetClipboardData(CF_TEXT);
   const char* text = data ? static_cast<const char*>(GlobalLock(data)) : nullptr;
@@ -67,6 +74,14 @@ std::string ClassOf(HWND window) {
   return name;
 }
 
+// Whether the control, or a window inside it, has the keyboard in its thread.
+bool HasKeyboard(HWND dialog, HWND control) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  if (!control || !GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info)) return false;
+  return info.hwndFocus == control || IsChild(control, info.hwndFocus);
+}
+
 int PrintDialog() {
   HWND dialog = FindWindowA(kDialogClass, nullptr);
   if (!dialog || !IsWindowVisible(dialog)) return 2;
@@ -77,6 +92,8 @@ int PrintDialog() {
   std::printf("owner=%s\n", ClassOf(GetWindow(dialog, GW_OWNER)).c_str());
   std::printf("name=%s\n", WindowText(name).c_str());
   std::printf("type=%s\n", WindowText(GetDlgItem(dialog, cmb1)).c_str());
+  std::printf("focus=%s\n", HasKeyboard(dialog, name) ? "name" : "other");
+  std::printf("message=%s\n", WindowText(GetDlgItem(dialog, kMessageBoxTextId)).c_str());
   return 0;
 }
 
