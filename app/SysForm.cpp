@@ -92,12 +92,15 @@ std::string TSysForm::ReportText() const {
 
 void TSysForm::CopyReport() { SetClipboardText(Handle(), ReportText()); }
 
-// Ctrl+C and Ctrl+Insert copy the page while the window is active.
+// Ctrl+C and Ctrl+Insert copy the page while the window is active; Ctrl+S saves it.
 void TSysForm::KeyDownPreview(TObject*, WORD& Key, TShiftState Shift) {
   if (!(Shift & ssCtrl) || (Shift & ssAlt)) return;
   if (Key == 'C' || Key == VK_INSERT) {
     CopyReport();
     Key = 0;
+  } else if (Key == 'S') {
+    Key = 0;
+    SaveReportAs();
   }
 }
 

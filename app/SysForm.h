@@ -99,6 +99,9 @@ class TSysForm : public TForm {
   // The page as plain text, as Ctrl+C copies it.
   std::string ReportText() const;
   void CopyReport();
+  // Ctrl+S: asks where to save the page, writes it all or nothing, and says
+  // why when that fails.
+  void SaveReportAs();
 
   bool Dragging() const { return Dragging_ != 0; }
 

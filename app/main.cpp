@@ -1,11 +1,20 @@
 // Corvane: an inventory of the machine it runs on, on one report page.
 #include <windows.h>
 
+#include "app/ReportMode.h"
 #include "app/SplashForm.h"
 #include "app/SysForm.h"
+#include "app/command_line.h"
 #include "framework/Application.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
+  const corvane::LaunchRequest request =
+      corvane::ParseLaunchArguments(corvane::SplitCommandLine(commandLine ? commandLine : ""));
+  switch (request.mode) {
+    case corvane::LaunchMode::Report: return corvane::RunReportMode(request.reportPath);
+    case corvane::LaunchMode::BadArguments: return corvane::RejectArguments(request.problem);
+    case corvane::LaunchMode::Interactive: break;
+  }
   corvane::TApplication application;
   try {
     application.SetTitle("Corvane");

@@ -18,8 +18,8 @@ gui_cleanup() {
   wine_cleanup
 }
 
-# gui_start PERSONALITY [SCREEN]: a fresh prefix and display, the program running, its window up.
-gui_start() {
+# gui_prepare PERSONALITY [SCREEN]: a fresh prefix and display, the wineserver up.
+gui_prepare() {
   local personality=$1 screen=${2:-1024x768x24}
   trap gui_cleanup EXIT
   trap "exit 130" INT
@@ -28,9 +28,19 @@ gui_start() {
   wine_new_prefix || gui_fail "no prefix"
   wine_set_version "$CORVANE_EXE" "$personality" || gui_fail "bad personality"
   wine_start_server || gui_fail "no wineserver"
+}
+
+# gui_launch: the program running without arguments, its window up.
+gui_launch() {
   wine "$CORVANE_EXE" >/dev/null 2>&1 &
   GUI_PID=$!
   gui_wait_for "the main window" '[ "$(gui_probe visible TSysForm)" = 1 ]' 30
+}
+
+# gui_start PERSONALITY [SCREEN]: a fresh prefix and display, the program running, its window up.
+gui_start() {
+  gui_prepare "$@"
+  gui_launch
 }
 
 gui_probe() {
@@ -55,8 +65,81 @@ gui_click() {
   xdotool mousemove $point click 1
 }
 
+# The main window's buttons, by their place in its client area.
+gui_click_get_info() {
+  gui_click 83 73
+}
+
 gui_key() {
   xdotool key "$@"
+}
+
+# gui_visible_windows: the X windows on screen, the root window aside.
+gui_visible_windows() {
+  local root
+  root=$(($(xwininfo -root | awk '/Window id:/ { print $4 }')))
+  xdotool search --onlyvisible --name '' 2>/dev/null | grep -v -x "$root"
+}
+
+# gui_run_unseen ARGS...: runs the program with ARGS to its end, watching the
+# screen meanwhile. Sets GUI_STATUS to its exit code and GUI_SEEN to the titles
+# of the windows that appeared on screen (none, for a program that shows nothing).
+gui_run_unseen() {
+  local pid window
+  GUI_SEEN=""
+  wine "$CORVANE_EXE" "$@" >/dev/null 2>&1 &
+  pid=$!
+  while kill -0 "$pid" 2>/dev/null; do
+    for window in $(gui_visible_windows); do
+      GUI_SEEN+="'$(xdotool getwindowname "$window" 2>/dev/null)' "
+    done
+    sleep 0.05
+  done
+  wait "$pid"
+  GUI_STATUS=$?
+}
+
+# gui_dialog KEY: one line of what gui_probe tells of the dialog in front
+# (title, owner, name, type, focus), or its message box text.
+gui_dialog() {
+  if [ "$1" = message ]; then
+    gui_probe dialog | sed -n '/^message=/,$p' | sed '1s/^message=//'
+  else
+    gui_probe dialog | sed -n "s/^$1=//p"
+  fi
+}
+
+gui_dialog_open() {
+  [ -n "$(gui_dialog title)" ]
+}
+
+# gui_save_as WINDOWS_PATH [replace]: Ctrl+S over the window, the path typed
+# into the Save As dialog and confirmed (and the question whether to replace
+# the file answered with Yes); waits until no dialog is left open.
+gui_save_as() {
+  gui_open_save_dialog
+  gui_type_name "$1"
+  gui_key Return
+  if [ "${2:-}" = replace ]; then
+    gui_wait_for "the question whether to replace" \
+      '[ -n "$(gui_dialog message)" ]' 10
+    gui_key Return
+  fi
+  gui_wait_for "the dialog to close" '! gui_dialog_open' 10
+}
+
+# gui_open_save_dialog: Ctrl+S over the window; waits until the dialog's
+# name box has the keyboard.
+gui_open_save_dialog() {
+  gui_key ctrl+s
+  gui_wait_for "the Save As dialog's name box" '[ "$(gui_dialog focus)" = name ]' 10
+}
+
+# gui_type_name TEXT: types over the name box's selected text; waits until it shows TEXT.
+gui_type_name() {
+  GUI_TYPED=$1
+  xdotool type --delay 10 "$GUI_TYPED"
+  gui_wait_for "the name box to show $GUI_TYPED" '[ "$(gui_dialog name)" = "$GUI_TYPED" ]' 5
 }
 
 # gui_report: presses Ctrl+C over the window and prints the copied report.

@@ -3,7 +3,14 @@
 //   gui_probe point X Y            prints the screen point of the main window's client point
 //   gui_probe visible CLASS        prints 1 when a visible top-level window of that class exists
 //   gui_probe rect CLASS           prints the window rectangle: left top right bottom
+//   gui_probe dialog               prints the dialog in front: title, owner's class, and
+//                                  for a file dialog the file name and type and whether
+//                                  the name box has the keyboard, for a message box its
+//                                  text, as key=value lines
 #include <windows.h>
+#include <dlgs.h>
+#include <fcntl.h>
+#include <io.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,8 +20,13 @@
 namespace {
 
 constexpr const char kMainWindowClass[] = "TSysForm";
+constexpr const char kDialogClass[] = "#32770";
+constexpr int kTextCapacity = 512;
+constexpr int kMessageBoxTextId = 0xFFFF;
 
+// The text as it is, line ends and all.
 int PrintClipboard() {
+  _setmode(_fileno(stdout), _O_BINARY);
   if (!OpenClipboard(nullptr)) return 2;
   HANDLE data = GetClipboardData(CF_TEXT);
   const char* text = data ? static_cast<const char*>(GlobalLock(data)) : nullptr;
@@ -49,6 +61,42 @@ int PrintRect(const char* windowClass) {
   return 0;
 }
 
+// Asks the window itself: the text of another program's control is not cached here.
+std::string WindowText(HWND window) {
+  char text[kTextCapacity] = {};
+  if (window) SendMessageA(window, WM_GETTEXT, kTextCapacity, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+std::string ClassOf(HWND window) {
+  char name[kTextCapacity] = {};
+  if (window) GetClassNameA(window, name, kTextCapacity);
+  return name;
+}
+
+// Whether the control, or a window inside it, has the keyboard in its thread.
+bool HasKeyboard(HWND dialog, HWND control) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  if (!control || !GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info)) return false;
+  return info.hwndFocus == control || IsChild(control, info.hwndFocus);
+}
+
+int PrintDialog() {
+  HWND dialog = FindWindowA(kDialogClass, nullptr);
+  if (!dialog || !IsWindowVisible(dialog)) return 2;
+  // The file name box is a combo box on newer dialogs and an edit box on older ones.
+  HWND name = GetDlgItem(dialog, cmb13);
+  if (!name) name = GetDlgItem(dialog, edt1);
+  std::printf("title=%s\n", WindowText(dialog).c_str());
+  std::printf("owner=%s\n", ClassOf(GetWindow(dialog, GW_OWNER)).c_str());
+  std::printf("name=%s\n", WindowText(name).c_str());
+  std::printf("type=%s\n", WindowText(GetDlgItem(dialog, cmb1)).c_str());
+  std::printf("focus=%s\n", HasKeyboard(dialog, name) ? "name" : "other");
+  std::printf("message=%s\n", WindowText(GetDlgItem(dialog, kMessageBoxTextId)).c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,6 +105,8 @@ int main(int argc, char** argv) {
   if (command == "point" && argc == 4) return PrintScreenPoint(std::atoi(argv[2]), std::atoi(argv[3]));
   if (command == "visible" && argc == 3) return PrintVisible(argv[2]);
   if (command == "rect" && argc == 3) return PrintRect(argv[2]);
-  std::fprintf(stderr, "usage: gui_probe clipboard | point X Y | visible CLASS | rect CLASS\n");
+  if (command == "dialog") return PrintDialog();
+  std::fprintf(stderr,
+               "usage: gui_probe clipboard | point X Y | visible CLASS | rect CLASS | dialog\n");
   return 1;
 }
