@@ -27,6 +27,8 @@ void TellScript(const std::string& line) {
 // run shows no splash, for no splash window is made.
 std::string CollectReport() {
   TApplication application;
+  // A failure inside a window procedure goes to the script, never to a box.
+  application.OnException = [](TObject*, const std::string& message) { TellScript(message); };
   SysForm = application.CreateForm<TSysForm>();
   struct Forget {
     ~Forget() { SysForm = nullptr; }
