@@ -25,6 +25,18 @@ files_written_since() {
   find "$WINEPREFIX/drive_c" -type f -newer "$1" 2>/dev/null
 }
 
+# save_and_wait WINDOWS_PATH HOST_PATH [replace]: saves through the dialog and
+# waits until the program, which writes after the dialog has gone, has put the
+# file in place and left no working file behind.
+save_and_wait() {
+  SAVED_FILE=$2
+  touch "$work/before-save"
+  sleep 0.1
+  gui_save_as "$1" ${3:-}
+  gui_wait_for "$SAVED_FILE to be written" \
+    '[ "$SAVED_FILE" -nt "$work/before-save" ] && ! ls "$(dirname "$SAVED_FILE")" | grep -q "^~crv"' 10
+}
+
 gui_prepare "$personality"
 reports=$WINEPREFIX/drive_c/reports
 work=$WINEPREFIX/test-work
@@ -53,7 +65,7 @@ gui_wait_for "the dialog to close" '! gui_dialog_open' 10
 expect_eq "files written after Cancel" "" "$(files_written_since "$work/marker")"
 
 # The page before a run, saved without an extension: "txt" is added.
-gui_save_as 'C:\reports\page'
+save_and_wait 'C:\reports\page' "$reports/page.txt"
 [ -f "$reports/page.txt" ] || gui_fail "Ctrl+S did not write page.txt: $(ls "$reports")"
 copied_bytes >"$work/copied.txt"
 cmp "$reports/page.txt" "$work/copied.txt" >&2 ||
@@ -69,7 +81,7 @@ copied_bytes | steady_lines >"$work/after-run.txt"
 steady_lines <"$reports/by script.txt" >"$work/by-script.txt"
 diff "$work/after-run.txt" "$work/by-script.txt" >&2 ||
   gui_fail "/report differs from the page after Get Info"
-gui_save_as 'C:\reports\page.txt' replace
+save_and_wait 'C:\reports\page.txt' "$reports/page.txt" replace
 steady_lines <"$reports/page.txt" >"$work/page-after-run.txt"
 diff "$work/after-run.txt" "$work/page-after-run.txt" >&2 ||
   gui_fail "the replaced file is not the page after Get Info"
