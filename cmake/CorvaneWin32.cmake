@@ -9,7 +9,7 @@ add_link_options(-Wl,--gc-sections -s)
 set(CORVANE_HARNESS ${PROJECT_SOURCE_DIR}/scripts/wine-harness)
 
 # corvane_add_wine_test(NAME name COMMAND target-or-path [ARGS ...]
-#                       [VERSION win95|win98|winme|nt40|win2k] [REG file ...]
+#                       [VERSION win95|win98|winme|nt40|win2k|win10] [REG file ...]
 #                       [SCREEN WxHxD] [TIMEOUT seconds] [LABELS ...])
 # Runs a Windows program in a throwaway prefix with the chosen personality and
 # registry fixtures (paths relative to the calling folder).
