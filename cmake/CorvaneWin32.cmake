@@ -2,7 +2,10 @@
 # needs no DLL beyond those of Windows itself.
 add_compile_definitions(WINVER=0x0500 _WIN32_WINNT=0x0500 WIN32_LEAN_AND_MEAN NOMINMAX)
 add_link_options(-static -static-libgcc -static-libstdc++)
-# A small program: unused code and symbols stay out of the executables.
+# A small program: optimised for size (its time goes to the system's calls, not to its
+# own loops), and unused code and symbols stay out of the executables.
+set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
 add_compile_options(-ffunction-sections -fdata-sections)
 add_link_options(-Wl,--gc-sections -s)
 
