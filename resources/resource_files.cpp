@@ -1,5 +1,7 @@
 #include "resources/resource_files.h"
 
+#include <utility>
+
 #include "resources/artwork.h"
 #include "resources/bmp_file.h"
 #include "resources/icons.h"
@@ -26,6 +28,10 @@ ResourceFile BitmapFile(const char* resourceName, const char* fileName, const Im
           EncodeBmp(picture)};
 }
 
+ResourceFile CursorFile(const char* resourceName, const char* fileName, Bytes cursor) {
+  return {resourceName, ResourceKind::kCursor, fileName, std::move(cursor), {}};
+}
+
 }  // namespace
 
 std::vector<ResourceFile> RenderResourceFiles() {
@@ -38,11 +44,11 @@ std::vector<ResourceFile> RenderResourceFiles() {
   files.push_back(BitmapFile("SPLASH", "splash.bmp", DrawSplash()));
   files.push_back(BitmapFile("LEDGLYPH", "ledglyph.bmp", ToImage(DrawLedGlyph())));
   files.push_back(BitmapFile("HINTWALLPAPER", "hintwallpaper.bmp", ToImage(DrawHintWallpaper())));
-  files.push_back({"HANDPOINT", K::kCursor, "handpoint.cur", MakeHandPointCursor(), {}});
-  files.push_back({"SMALLHANDPOINT", K::kCursor, "smallhandpoint.cur", MakeSmallHandPointCursor(), {}});
-  files.push_back({"GRABHAND", K::kCursor, "grabhand.cur", MakeGrabHandCursor(), {}});
-  files.push_back({"GRABHANDARROW", K::kCursor, "grabhandarrow.cur", MakeGrabHandArrowCursor(), {}});
-  files.push_back({"DRAGHAND", K::kCursor, "draghand.cur", MakeDragHandCursor(), {}});
+  files.push_back(CursorFile("HANDPOINT", "handpoint.cur", MakeHandPointCursor()));
+  files.push_back(CursorFile("SMALLHANDPOINT", "smallhandpoint.cur", MakeSmallHandPointCursor()));
+  files.push_back(CursorFile("GRABHAND", "grabhand.cur", MakeGrabHandCursor()));
+  files.push_back(CursorFile("GRABHANDARROW", "grabhandarrow.cur", MakeGrabHandArrowCursor()));
+  files.push_back(CursorFile("DRAGHAND", "draghand.cur", MakeDragHandCursor()));
   return files;
 }
 

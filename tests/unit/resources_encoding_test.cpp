@@ -217,7 +217,8 @@ Image Noise(int colours) {
 Image EveryPixelItsOwnColour() {
   Image image(64, 8, Rgb{});
   for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 64; ++x) image.Set(x, y, Rgb{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 9});
+    for (int x = 0; x < 64; ++x)
+      image.Set(x, y, Rgb{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 9});
   }
   return image;
 }
