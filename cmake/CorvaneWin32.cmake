@@ -2,14 +2,17 @@
 # needs no DLL beyond those of Windows itself.
 add_compile_definitions(WINVER=0x0500 _WIN32_WINNT=0x0500 WIN32_LEAN_AND_MEAN NOMINMAX)
 add_link_options(-static -static-libgcc -static-libstdc++)
-# A small program: unused code and symbols stay out of the executables.
+# A small program: optimised for size (its time goes to the system's calls, not to its
+# own loops), and unused code and symbols stay out of the executables.
+set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
 add_compile_options(-ffunction-sections -fdata-sections)
 add_link_options(-Wl,--gc-sections -s)
 
 set(CORVANE_HARNESS ${PROJECT_SOURCE_DIR}/scripts/wine-harness)
 
 # corvane_add_wine_test(NAME name COMMAND target-or-path [ARGS ...]
-#                       [VERSION win95|win98|winme|nt40|win2k] [REG file ...]
+#                       [VERSION win95|win98|winme|nt40|win2k|win10] [REG file ...]
 #                       [SCREEN WxHxD] [TIMEOUT seconds] [LABELS ...])
 # Runs a Windows program in a throwaway prefix with the chosen personality and
 # registry fixtures (paths relative to the calling folder).

@@ -28,6 +28,12 @@ Image::Image(int width, int height, Rgb fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 
 IndexedImage ToIndexed(const Image& image) {
+  std::optional<IndexedImage> indexed = ToIndexedIfFits(image);
+  if (!indexed) throw std::invalid_argument("more colours than a palette holds");
+  return std::move(*indexed);
+}
+
+std::optional<IndexedImage> ToIndexedIfFits(const Image& image) {
   IndexedImage indexed;
   indexed.width = image.Width();
   indexed.height = image.Height();
@@ -38,8 +44,7 @@ IndexedImage ToIndexed(const Image& image) {
       const auto key = std::make_tuple(c.r, c.g, c.b);
       auto found = known.find(key);
       if (found == known.end()) {
-        if (indexed.palette.size() == kMaxPaletteColours)
-          throw std::invalid_argument("more colours than a palette holds");
+        if (indexed.palette.size() == kMaxPaletteColours) return std::nullopt;
         found = known.emplace(key, static_cast<uint8_t>(indexed.palette.size())).first;
         indexed.palette.push_back(c);
       }
@@ -47,6 +52,14 @@ IndexedImage ToIndexed(const Image& image) {
     }
   }
   return indexed;
+}
+
+Image ToImage(const IndexedImage& image) {
+  Image expanded(image.width, image.height, Rgb{});
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) expanded.Set(x, y, image.At(x, y));
+  }
+  return expanded;
 }
 
 }  // namespace corvane

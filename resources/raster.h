@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace corvane {
@@ -51,8 +52,15 @@ struct IndexedImage {
 
 inline constexpr size_t kMaxPaletteColours = 256;
 
-// The palette lists the colours in the order they first occur, top row first. Throws
-// std::invalid_argument when the image has more than kMaxPaletteColours colours.
+// The palette lists each colour once, in the order the colours first occur, top row
+// first. Throws std::invalid_argument when the image has more than kMaxPaletteColours
+// colours.
 IndexedImage ToIndexed(const Image& image);
+
+// As ToIndexed, but empty when the colours do not fit one palette.
+std::optional<IndexedImage> ToIndexedIfFits(const Image& image);
+
+// Every pixel in its palette colour.
+Image ToImage(const IndexedImage& image);
 
 }  // namespace corvane

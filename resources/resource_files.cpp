@@ -1,5 +1,7 @@
 #include "resources/resource_files.h"
 
+#include <utility>
+
 #include "resources/artwork.h"
 #include "resources/bmp_file.h"
 #include "resources/icons.h"
@@ -20,24 +22,33 @@ const char* KindKeyword(ResourceKind kind) {
   return "";
 }
 
+// Stored in the smallest form that keeps every pixel.
+ResourceFile BitmapFile(const char* resourceName, const char* fileName, const Image& picture) {
+  return {resourceName, ResourceKind::kBitmap, fileName, EncodeSmallestBmp(picture),
+          EncodeBmp(picture)};
+}
+
+ResourceFile CursorFile(const char* resourceName, const char* fileName, Bytes cursor) {
+  return {resourceName, ResourceKind::kCursor, fileName, std::move(cursor), {}};
+}
+
 }  // namespace
 
 std::vector<ResourceFile> RenderResourceFiles() {
   using K = ResourceKind;
   std::vector<ResourceFile> files;
-  files.push_back({"MAINICON", K::kIcon, "mainicon.ico", MakeMainIcon()});
-  files.push_back({"SKIN", K::kBitmap, "skin.bmp", EncodeBmp(DrawSkin())});
-  files.push_back({"SIDESTRIP", K::kBitmap, "sidestrip.bmp", EncodeBmp(DrawSideStrip())});
-  files.push_back({"COMPUTER", K::kBitmap, "computer.bmp", EncodeBmp(DrawComputer())});
-  files.push_back({"SPLASH", K::kBitmap, "splash.bmp", EncodeBmp(DrawSplash())});
-  files.push_back({"LEDGLYPH", K::kBitmap, "ledglyph.bmp", EncodeBmp(DrawLedGlyph())});
-  files.push_back(
-      {"HINTWALLPAPER", K::kBitmap, "hintwallpaper.bmp", EncodeBmp(DrawHintWallpaper())});
-  files.push_back({"HANDPOINT", K::kCursor, "handpoint.cur", MakeHandPointCursor()});
-  files.push_back({"SMALLHANDPOINT", K::kCursor, "smallhandpoint.cur", MakeSmallHandPointCursor()});
-  files.push_back({"GRABHAND", K::kCursor, "grabhand.cur", MakeGrabHandCursor()});
-  files.push_back({"GRABHANDARROW", K::kCursor, "grabhandarrow.cur", MakeGrabHandArrowCursor()});
-  files.push_back({"DRAGHAND", K::kCursor, "draghand.cur", MakeDragHandCursor()});
+  files.push_back({"MAINICON", K::kIcon, "mainicon.ico", MakeMainIcon(), {}});
+  files.push_back(BitmapFile("SKIN", "skin.bmp", DrawSkin()));
+  files.push_back(BitmapFile("SIDESTRIP", "sidestrip.bmp", DrawSideStrip()));
+  files.push_back(BitmapFile("COMPUTER", "computer.bmp", DrawComputer()));
+  files.push_back(BitmapFile("SPLASH", "splash.bmp", DrawSplash()));
+  files.push_back(BitmapFile("LEDGLYPH", "ledglyph.bmp", ToImage(DrawLedGlyph())));
+  files.push_back(BitmapFile("HINTWALLPAPER", "hintwallpaper.bmp", ToImage(DrawHintWallpaper())));
+  files.push_back(CursorFile("HANDPOINT", "handpoint.cur", MakeHandPointCursor()));
+  files.push_back(CursorFile("SMALLHANDPOINT", "smallhandpoint.cur", MakeSmallHandPointCursor()));
+  files.push_back(CursorFile("GRABHAND", "grabhand.cur", MakeGrabHandCursor()));
+  files.push_back(CursorFile("GRABHANDARROW", "grabhandarrow.cur", MakeGrabHandArrowCursor()));
+  files.push_back(CursorFile("DRAGHAND", "draghand.cur", MakeDragHandCursor()));
   return files;
 }
 

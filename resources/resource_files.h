@@ -16,9 +16,14 @@ struct ResourceFile {
   ResourceKind kind;
   const char* fileName;
   Bytes bytes;
+  // Bitmaps only: the picture as drawn, uncompressed at 24 bits per pixel, for the test
+  // that compares what the program loads with it pixel by pixel.
+  Bytes drawn;
 };
 
 inline constexpr char kResourceScriptName[] = "corvane.rc";
+// The folder, beside the resource script, that holds the pictures as drawn.
+inline constexpr char kDrawnFolderName[] = "drawn";
 
 // The icon comes first, so that it is the program's first icon group.
 std::vector<ResourceFile> RenderResourceFiles();

@@ -36,6 +36,11 @@ constexpr Rgb kGrooveLight{78, 102, 140};
 constexpr double kLightX = -0.6, kLightY = -0.8;
 constexpr double kGradientStep = 0.5;
 constexpr int kShadeSteps = 256;
+// The bevel is lit at a few levels only, so that the whole skin, anti-aliased corners
+// included, fits one 256-colour palette. The straight edges face the light at exactly
+// -kLightY (top), -kLightX (left), kLightX (right) and kLightY (bottom), so those are
+// levels and the edges keep their shade; the rounded corners step through the rest.
+constexpr double kBevelLightLevels[] = {-1, kLightY, kLightX, -0.3, 0, 0.3, -kLightX, -kLightY, 1};
 
 Rgb Blend(Rgb a, Rgb b, double t) {
   return Mix(a, b, static_cast<int>(std::lround(std::clamp(t, 0.0, 1.0) * kShadeSteps)),
@@ -52,8 +57,16 @@ double Lighting(Point p) {
   return length > 0 ? (gx * kLightX + gy * kLightY) / length : 0;
 }
 
+double NearestBevelLevel(double light) {
+  double nearest = kBevelLightLevels[0];
+  for (double level : kBevelLightLevels) {
+    if (std::fabs(level - light) < std::fabs(nearest - light)) nearest = level;
+  }
+  return nearest;
+}
+
 Rgb Bevel(Point p) {
-  const double light = Lighting(p);
+  const double light = NearestBevelLevel(Lighting(p));
   return light >= 0 ? Blend(kBevelMiddle, kBevelLight, light)
                     : Blend(kBevelMiddle, kBevelShadow, -light);
 }

@@ -124,7 +124,7 @@ wine_set_version() {
   exe_name=$(basename "$1")
   version=$2
   case "$version" in
-    win95|win98|winme|nt40|win2k) ;;
+    win95|win98|winme|nt40|win2k|win10) ;;
     *) echo "wine: unknown Windows personality '$version'" >&2; return 1 ;;
   esac
   printf '\n[Software\\\\Wine\\\\AppDefaults\\\\%s] %s\n"Version"="%s"\n' \

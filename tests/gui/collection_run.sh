@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # "Get Info" under one Windows personality: the page fills, the edition lines
 # name the personality, and fields whose probes are not part of the run yet stay "-".
+# Windows 10 lies about its version to a program without a manifest (it says 6.2),
+# so its row shows that the program's manifest is in place.
 #   collection_run.sh PERSONALITY
 set -u
 source "$(dirname "$0")/lib.sh"
@@ -12,6 +14,7 @@ case "$personality" in
   winme) platform="Windows 95" edition="Windows Millennium Edition" version="4.90" csd="" ;;
   nt40) platform="Windows NT" edition="Windows NT (with 95 look)" version="4.0" csd="Service Pack 6a" ;;
   win2k) platform="Windows NT" edition="Windows 2000" version="5.0" csd="Service Pack 4" ;;
+  win10) platform="Windows NT" edition="Unknown?!" version="10.0" csd="UnAvailable?!" ;;
   *) gui_fail "unknown personality $personality" ;;
 esac
 

@@ -29,7 +29,7 @@ class ResourceFilesTest : public testing::Test {
       if (std::strcmp(file.resourceName, name) == 0) return file;
     }
     ADD_FAILURE() << "no resource " << name;
-    static const ResourceFile kNone{"", ResourceKind::kBitmap, "", {}};
+    static const ResourceFile kNone{"", ResourceKind::kBitmap, "", {}, {}};
     return kNone;
   }
   static const std::vector<ResourceFile>& Files() { return *files_; }
@@ -45,9 +45,10 @@ struct BitmapCase {
   int width, height, bitsPerPixel;
 };
 
+// Every picture but the splash fits a 256-colour palette, which keeps the program small.
 constexpr BitmapCase kBitmaps[] = {
-    {"SKIN", 554, 414, 24},   {"SIDESTRIP", 36, 275, 24}, {"COMPUTER", 206, 182, 24},
-    {"SPLASH", 309, 124, 24}, {"LEDGLYPH", 577, 16, 8},   {"HINTWALLPAPER", 1024, 124, 8},
+    {"SKIN", 554, 414, 8},   {"SIDESTRIP", 36, 275, 8}, {"COMPUTER", 206, 182, 8},
+    {"SPLASH", 309, 124, 24}, {"LEDGLYPH", 577, 16, 8},  {"HINTWALLPAPER", 1024, 124, 8},
 };
 
 TEST_F(ResourceFilesTest, EveryBitmapHasItsSizeAndDepth) {
@@ -62,8 +63,11 @@ TEST_F(ResourceFilesTest, EveryBitmapHasItsSizeAndDepth) {
     EXPECT_EQ(static_cast<uint32_t>(c.width), U32At(bmp, kInfoHeaderAt + 4));
     EXPECT_EQ(static_cast<uint32_t>(c.height), U32At(bmp, kInfoHeaderAt + 8));  // bottom-up
     EXPECT_EQ(static_cast<uint32_t>(c.bitsPerPixel), U16At(bmp, kInfoHeaderAt + 14));
-    const uint32_t rowBytes = (c.width * c.bitsPerPixel + 31) / 32 * 4;
-    EXPECT_EQ(bmp.size(), U32At(bmp, 10) + rowBytes * c.height);
+    const uint32_t imageSize = U32At(bmp, kInfoHeaderAt + 20);
+    EXPECT_EQ(bmp.size(), U32At(bmp, 10) + imageSize);
+    if (U32At(bmp, kInfoHeaderAt + 16) == 0) {  // uncompressed
+      EXPECT_EQ((c.width * c.bitsPerPixel + 31) / 32 * 4 * c.height, imageSize);
+    }
   }
 }
 

@@ -1,20 +1,101 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/layout.h"
+#include "framework/Bitmap.h"
+
 namespace {
+
+using corvane::TBitmap;
 
 HINSTANCE Module() { return GetModuleHandleA(nullptr); }
 
 struct BitmapCase {
   const char* name;
+  const char* fileName;  // of the picture as drawn
   LONG width, height;
   WORD bitsPerPixel;
 };
 
+// All but the splash are stored with a palette of at most 256 colours.
 constexpr BitmapCase kBitmaps[] = {
-    {"SKIN", 554, 414, 24},   {"SIDESTRIP", 36, 275, 24}, {"COMPUTER", 206, 182, 24},
-    {"SPLASH", 309, 124, 24}, {"LEDGLYPH", 577, 16, 8},   {"HINTWALLPAPER", 1024, 124, 8},
+    {"SKIN", "skin.bmp", 554, 414, 8},
+    {"SIDESTRIP", "sidestrip.bmp", 36, 275, 8},
+    {"COMPUTER", "computer.bmp", 206, 182, 8},
+    {"SPLASH", "splash.bmp", 309, 124, 24},
+    {"LEDGLYPH", "ledglyph.bmp", 577, 16, 8},
+    {"HINTWALLPAPER", "hintwallpaper.bmp", 1024, 124, 8},
 };
+
+// Every pixel as 0x00RRGGBB, top row first.
+struct Pixels {
+  LONG width = 0, height = 0;
+  std::vector<uint32_t> values;
+};
+
+Pixels ReadPixels(HBITMAP bitmap) {
+  Pixels pixels;
+  BITMAP description = {};
+  if (!bitmap || !GetObjectA(bitmap, sizeof description, &description)) return pixels;
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = description.bmWidth;
+  info.bmiHeader.biHeight = -description.bmHeight;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  std::vector<uint32_t> values(static_cast<size_t>(description.bmWidth) * description.bmHeight);
+  HDC screen = GetDC(nullptr);
+  const int rows = GetDIBits(screen, bitmap, 0, description.bmHeight, values.data(), &info,
+                             DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  if (rows != description.bmHeight) return pixels;
+  pixels.width = description.bmWidth;
+  pixels.height = description.bmHeight;
+  pixels.values = std::move(values);
+  return pixels;
+}
+
+// The pictures as the generator drew them: plain 24-bit files in this folder.
+std::string DrawnPicturesFolder() {
+  const char* folder = std::getenv("CORVANE_DRAWN_PICTURES");
+  return folder ? folder : "";
+}
+
+Pixels ReadDrawnPicture(const std::string& fileName) {
+  const std::string path = DrawnPicturesFolder() + "/" + fileName;
+  HBITMAP drawn = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0,
+                                                  LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+  Pixels pixels = ReadPixels(drawn);
+  if (drawn) DeleteObject(drawn);
+  return pixels;
+}
+
+// Loaded the way the windows load them, each picture has exactly the drawn pixels: the
+// stored form (palette, run-length coding) loses nothing. The skin's top-left pixel
+// keys the window's outline, so even a one-step difference there would change it.
+TEST(Resources, BitmapsLoadPixelForPixelAsDrawn) {
+  ASSERT_FALSE(DrawnPicturesFolder().empty()) << "CORVANE_DRAWN_PICTURES is not set";
+  for (const BitmapCase& c : kBitmaps) {
+    SCOPED_TRACE(c.name);
+    const Pixels expected = ReadDrawnPicture(c.fileName);
+    ASSERT_EQ(c.width, expected.width) << "drawn picture " << c.fileName << " not readable";
+    TBitmap loaded;
+    corvane::LoadBitmapResource(loaded, c.name);
+    const Pixels actual = ReadPixels(loaded.Handle());
+    ASSERT_EQ(expected.width, actual.width);
+    ASSERT_EQ(expected.height, actual.height);
+    for (size_t i = 0; i < expected.values.size(); ++i) {
+      ASSERT_EQ(expected.values[i], actual.values[i])
+          << "pixel (" << i % expected.width << ", " << i / expected.width << ")";
+    }
+  }
+}
 
 TEST(Resources, BitmapsLoadByNameWithTheirSizeAndDepth) {
   for (const BitmapCase& c : kBitmaps) {
