@@ -179,20 +179,35 @@ void TBitmap::Assign(const TBitmap& source) {
   Changed();
 }
 
+// The resource's own header and rows go through SetDIBits, which decodes
+// run-length coded rows on every Windows, into a plain DIB section; nothing
+// depends on how a system's image loader treats compressed bitmaps.
 bool TBitmap::LoadFromResourceName(HINSTANCE module, const char* name) {
-  TOwnedBitmap loaded(static_cast<HBITMAP>(
-      LoadImageA(module, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-  if (!loaded) return false;
-  DIBSECTION section = {};
-  if (GetObjectA(loaded.Get(), sizeof section, &section) != sizeof section) return false;
-  Replace(std::move(loaded), section.dsBm.bmWidth, std::abs(section.dsBm.bmHeight),
-          FormatOfBits(section.dsBm.bmBitsPixel), section.dsBm.bmBits);
-  if (section.dsBmih.biHeight < 0) {
-    // A top-down DIB: keep the bottom-up convention by copying it over.
-    TBitmap copy;
-    copy.Assign(*this);
-    Assign(copy);
+  HRSRC found = FindResourceA(module, name, MAKEINTRESOURCEA(2));  // RT_BITMAP
+  const DWORD size = found ? SizeofResource(module, found) : 0;
+  HGLOBAL resource = found ? LoadResource(module, found) : nullptr;
+  const auto* info = resource ? static_cast<const BITMAPINFO*>(LockResource(resource)) : nullptr;
+  if (!info || size < sizeof(BITMAPINFOHEADER)) return false;
+  const BITMAPINFOHEADER& header = info->bmiHeader;
+  if (header.biSize < sizeof(BITMAPINFOHEADER) || header.biWidth <= 0 || header.biHeight == 0) {
+    return false;
   }
+  const TPixelFormat format = FormatOfBits(header.biBitCount);
+  const size_t entries =
+      header.biClrUsed ? header.biClrUsed : static_cast<size_t>(PaletteEntries(format));
+  const size_t masks = header.biCompression == BI_BITFIELDS ? 3 * sizeof(DWORD) : 0;
+  const size_t rowsOffset = header.biSize + masks + entries * sizeof(RGBQUAD);
+  if (entries > kMaxPaletteEntries || rowsOffset >= size) return false;
+  const std::vector<RGBQUAD> colors(info->bmiColors, info->bmiColors + entries);
+  const int width = header.biWidth;
+  const int height = std::abs(header.biHeight);
+  void* bits = nullptr;
+  TOwnedBitmap dib = CreateDibSection(width, height, format, colors, &bits);
+  if (!dib) return false;
+  const TWindowDC screen(nullptr);
+  const uint8_t* rows = reinterpret_cast<const uint8_t*>(info) + rowsOffset;
+  if (!SetDIBits(screen.Get(), dib.Get(), 0, height, rows, info, DIB_RGB_COLORS)) return false;
+  Replace(std::move(dib), width, height, format, bits);
   Changed();
   return true;
 }
