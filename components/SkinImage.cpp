@@ -1,5 +1,7 @@
 #include "components/SkinImage.h"
 
+#include <vector>
+
 #include "components/BitmapRegion.h"
 #include "framework/Application.h"
 
