@@ -101,7 +101,8 @@ int Run(int repetitions) {
   const double plainMedian = Median(plain);
   const double extractionMedian = Median(extraction);
   const double buildMedian = Median(build);
-  std::printf("skin %d x %d, %d runs, %d repetitions (medians)\n", width, height, runs, repetitions);
+  std::printf("skin %d x %d, %d runs, %d repetitions (medians)\n", width, height, runs,
+              repetitions);
   std::printf("plain pass over the 32-bit pixels: %8.1f us\n", plainMedian);
   std::printf("run extraction alone:              %8.1f us  (%.2f x the plain pass)\n",
               extractionMedian, extractionMedian / plainMedian);

@@ -3,7 +3,15 @@
 
 namespace corvane {
 
-enum class TAutoRender { arNone, arColor, arTopLeft, arTopRight, arBottomLeft, arBottomRight, arCenter };
+enum class TAutoRender {
+  arNone,
+  arColor,
+  arTopLeft,
+  arTopRight,
+  arBottomLeft,
+  arBottomRight,
+  arCenter
+};
 
 struct PickPoint {
   int x;

@@ -18,7 +18,8 @@ struct ChannelTest {
   uint32_t low;
   uint32_t span;
   explicit ChannelTest(const ChannelRange& range)
-      : low(static_cast<uint32_t>(range.low)), span(static_cast<uint32_t>(range.high - range.low)) {}
+      : low(static_cast<uint32_t>(range.low)),
+        span(static_cast<uint32_t>(range.high - range.low)) {}
   bool Holds(uint32_t value) const { return value - low <= span; }
 };
 

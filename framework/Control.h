@@ -120,7 +120,8 @@ class TControl : public TComponent {
   // coordinates: capture and click tracking first, then the notifications.
   // A control that takes a press over entirely (to drag its window) overrides
   // HandleButtonDown.
-  virtual void HandleButtonDown(TMouseButton button, TShiftState shift, int x, int y, bool doubleClick);
+  virtual void HandleButtonDown(TMouseButton button, TShiftState shift, int x, int y,
+                                bool doubleClick);
   void HandleButtonUp(TMouseButton button, TShiftState shift, int x, int y);
   void HandleMouseMove(TShiftState shift, int x, int y);
 

@@ -113,7 +113,9 @@ int main(int argc, char** argv) {
   if (command == "point" && argc == 4) return PrintScreenPoint(std::atoi(argv[2]), std::atoi(argv[3]));
   if (command == "visible" && argc == 3) return PrintVisible(argv[2]);
   if (command == "rect" && argc == 3) return PrintRect(argv[2]);
-  if (command == "region" && argc == 4) return PrintRegionHolds(std::atoi(argv[2]), std::atoi(argv[3]));
+  if (command == "region" && argc == 4) {
+    return PrintRegionHolds(std::atoi(argv[2]), std::atoi(argv[3]));
+  }
   if (command == "taskbar") return PrintTaskBar();
   std::fprintf(stderr,
                "usage: gui_probe clipboard | point X Y | visible CLASS | rect CLASS | region X Y |"
