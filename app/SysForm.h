@@ -26,8 +26,10 @@
 namespace corvane {
 
 class TDiskInfo;
+class THoverButton;
 class TKeyState;
 class TLedGauge;
+class TSkinImage;
 
 class TSysForm : public TForm {
  public:
@@ -35,10 +37,10 @@ class TSysForm : public TForm {
   ~TSysForm() override;
 
   // Components of the window. All belong to the form; these pointers are not owned.
-  TImage* SkinImage1 = nullptr;
+  TSkinImage* SkinImage1 = nullptr;
   TImage* Image1 = nullptr;
-  TPanel* HoverButton1 = nullptr;  // "Get Info"
-  TPanel* HoverButton3 = nullptr;  // "Quit"
+  THoverButton* HoverButton1 = nullptr;  // "Get Info"
+  THoverButton* HoverButton3 = nullptr;  // "Quit"
   TImage* Image2 = nullptr;
   TLabel* Label25 = nullptr;
   TPanel* Panel7 = nullptr;

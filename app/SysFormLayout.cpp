@@ -2,7 +2,9 @@
 // creation (back-to-front) order.
 #include "app/SysForm.h"
 #include "app/layout.h"
+#include "components/HoverButton.h"
 #include "components/KeyState.h"
+#include "components/SkinImage.h"
 #include "probes/devices/disk_info.h"
 
 namespace corvane {
@@ -13,14 +15,19 @@ constexpr const char kCreditHint[] =
     "Corvane was written by\r\nthe Corvane contributors:\r\ndesign, probes, skin and tests";
 constexpr const char kWebAddress[] = "www.corvane.example";
 
-// A stand-in push button: a raised panel that clicks.
-TPanel* PlaceButton(TSysForm* form, const char* name, int top, const char* caption,
-                    const char* hint) {
-  TPanel* button = Place<TPanel>(form, form, name, 40, top, 86, 22);
+// A flat black button with a grey border and a light orange caption on hover.
+THoverButton* PlaceButton(TSysForm* form, const char* name, int top, const char* caption,
+                          const char* hint) {
+  auto* button = Place<THoverButton>(form, form, name, 40, top, 86, 22);
   button->SetCaption(caption);
   button->SetHint(hint);
   button->SetShowHint(true);
   button->SetColor(clBlack);
+  button->SetColorBorder(RGBColor(100, 100, 100));
+  button->SetColorOver(clBlack);
+  button->SetColorDown(clBlack);
+  button->SetColorOverCaption(RGBColor(249, 188, 128));
+  button->SetShowCaption(true);
   SetFont(button->Font(), "Arial", -11, clWhite);
   return button;
 }
@@ -69,10 +76,17 @@ void TSysForm::CreateLayout() {
 }
 
 void TSysForm::CreateWindowComponents() {
-  SkinImage1 = Place<TImage>(this, this, "SkinImage1", 16, 24, 554, 414);
+  // The picture comes before the skin's own settings, as when a layout is read:
+  // the region is built once loading has ended.
+  SkinImage1 = Place<TSkinImage>(this, this, "SkinImage1", 16, 24, 554, 414);
   SkinImage1->SetAutoSize(true);
   SkinImage1->SetIncrementalDisplay(true);
   LoadBitmapResource(SkinImage1->Picture().Bitmap(), "SKIN");
+  SkinImage1->SetTransparentColor(clYellow);
+  SkinImage1->SetTolerance(1);
+  SkinImage1->SetMoveForm(false);
+  SkinImage1->SetSolidControls(false);
+  SkinImage1->SetAutoRender(TAutoRender::arTopLeft);
 
   Image1 = Place<TImage>(this, this, "Image1", 94, 133, 36, 275);
   Image1->SetAutoSize(true);

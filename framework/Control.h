@@ -118,7 +118,10 @@ class TControl : public TComponent {
 
   // Mouse messages as the framework delivers them, in the control's own
   // coordinates: capture and click tracking first, then the notifications.
-  void HandleButtonDown(TMouseButton button, TShiftState shift, int x, int y, bool doubleClick);
+  // A control that takes a press over entirely (to drag its window) overrides
+  // HandleButtonDown.
+  virtual void HandleButtonDown(TMouseButton button, TShiftState shift, int x, int y,
+                                bool doubleClick);
   void HandleButtonUp(TMouseButton button, TShiftState shift, int x, int y);
   void HandleMouseMove(TShiftState shift, int x, int y);
 

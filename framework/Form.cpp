@@ -24,11 +24,14 @@ DWORD FrameStyle(TFormBorderStyle border, TBorderIcons icons) {
   return style;
 }
 
-DWORD FrameExStyle(TFormBorderStyle border, TFormStyle formStyle) {
+// The main form carries the program's one task-bar button (and Alt+Tab
+// entry), so it is never a tool window; every other form is owned by it.
+DWORD FrameExStyle(TFormBorderStyle border, TFormStyle formStyle, bool mainForm) {
   DWORD exStyle = 0;
-  if (border == TFormBorderStyle::bsToolWindow) exStyle |= WS_EX_TOOLWINDOW;
+  if (border == TFormBorderStyle::bsToolWindow && !mainForm) exStyle |= WS_EX_TOOLWINDOW;
   if (border == TFormBorderStyle::bsDialog) exStyle |= WS_EX_DLGMODALFRAME;
   if (formStyle == TFormStyle::fsStayOnTop) exStyle |= WS_EX_TOPMOST;
+  if (mainForm) exStyle |= WS_EX_APPWINDOW;
   return exStyle;
 }
 
@@ -52,10 +55,19 @@ void TForm::LoadLayout() {
   DoCreate();
 }
 
-void TForm::FrameSize(int& width, int& height) const {
+bool TForm::IsMainForm() const { return Application && Application->MainForm() == this; }
+
+// The frame of the window as it is now: its style may have been replaced since
+// it was made (a skin makes it frameless).
+void TForm::FrameSize(int& width, int& height) {
   RECT frame = {0, 0, 0, 0};
-  AdjustWindowRectEx(&frame, FrameStyle(borderStyle_, borderIcons_), FALSE,
-                     FrameExStyle(borderStyle_, formStyle_));
+  if (HandleAllocated()) {
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(Handle(), GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongA(Handle(), GWL_EXSTYLE)));
+  } else {
+    AdjustWindowRectEx(&frame, FrameStyle(borderStyle_, borderIcons_), FALSE,
+                       FrameExStyle(borderStyle_, formStyle_, IsMainForm()));
+  }
   width = frame.right - frame.left;
   height = frame.bottom - frame.top;
 }
@@ -75,10 +87,10 @@ void TForm::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
   params.style = FrameStyle(borderStyle_, borderIcons_);
   if (!Enabled()) params.style |= WS_DISABLED;
-  params.exStyle = FrameExStyle(borderStyle_, formStyle_);
+  params.exStyle = FrameExStyle(borderStyle_, formStyle_, IsMainForm());
   params.windowClass = "T" + Name();
   params.parent = nullptr;
-  if (Application && Application->MainForm() && Application->MainForm() != this) {
+  if (Application && Application->MainForm() && !IsMainForm()) {
     // Secondary forms stay with the main window and get no task-bar button.
     params.parent = Application->MainForm()->Handle();
   }
@@ -176,6 +188,14 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_MOUSEWHEEL:
       if (ForwardMouseWheel(wParam)) return 0;
+      break;
+    case WM_STYLECHANGED:
+      // The frame follows the new style at once: the client area is the whole
+      // window once the frame bits are gone.
+      if (wParam == static_cast<WPARAM>(GWL_STYLE)) {
+        SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                     SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      }
       break;
     case WM_WINDOWPOSCHANGED: {
       const LRESULT result = TWinControl::WndProc(message, wParam, lParam);

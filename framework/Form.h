@@ -70,7 +70,8 @@ class TForm : public TWinControl {
   void VisibleChanged() override;
 
  private:
-  void FrameSize(int& width, int& height) const;
+  void FrameSize(int& width, int& height);
+  bool IsMainForm() const;
   void CenterOnScreen();
   void SyncBoundsFromWindow();
   HICON LoadIconResource(int widthMetric, int heightMetric) const;

@@ -15,6 +15,7 @@ void GdiObject(int delta) { g_live.gdiObjects += delta; }
 void DeviceContext(int delta) { g_live.deviceContexts += delta; }
 void Icon(int delta) { g_live.icons += delta; }
 void Window(int delta) { g_live.windows += delta; }
+void GlobalBlock(int delta) { g_live.globalBlocks += delta; }
 }  // namespace live_count
 
 bool SetWindowRegion(HWND window, TOwnedRegion& region, bool redraw) {

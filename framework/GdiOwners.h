@@ -13,6 +13,7 @@ struct TLiveHandles {
   int deviceContexts = 0;  // memory contexts and contexts taken from windows
   int icons = 0;
   int windows = 0;         // windows of our controls and of the application
+  int globalBlocks = 0;    // movable global memory
 };
 TLiveHandles LiveHandles();
 
@@ -21,6 +22,7 @@ void GdiObject(int delta);
 void DeviceContext(int delta);
 void Icon(int delta);
 void Window(int delta);
+void GlobalBlock(int delta);
 }  // namespace live_count
 
 // Owns one GDI object (pen, brush, font, bitmap, region) and deletes it.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # "Get Info" under one Windows personality: the page fills, the edition lines
-# name the personality, and fields whose probes are not part of the run yet stay "-".
+# name the personality, and fields whose probes are not part of the run yet stay
+# "-". The main window is the program's one task-bar entry throughout.
 # Windows 10 lies about its version to a program without a manifest (it says 6.2),
 # so its row shows that the program's manifest is in place.
 #   collection_run.sh PERSONALITY
@@ -19,6 +20,7 @@ case "$personality" in
 esac
 
 gui_start "$personality"
+expect_eq "task-bar entries at start" "TSysForm Corvane" "$(gui_probe taskbar)"
 before=$(gui_report)
 expect_eq "edition before the run" "-" "$(gui_field "$before" "Operating System" "Description:")"
 gui_screenshot "collection-run-$personality-before"
@@ -36,4 +38,5 @@ if [ -n "$csd" ]; then
   expect_eq "service pack" "$csd" "$(gui_field "$after" "Operating System" "CSD:")"
 fi
 expect_eq "splash hidden after the run" "0" "$(gui_probe visible TSplashForm)"
+expect_eq "task-bar entries after the run" "TSysForm Corvane" "$(gui_probe taskbar)"
 gui_finish

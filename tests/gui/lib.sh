@@ -65,10 +65,14 @@ gui_click() {
   xdotool mousemove $point click 1
 }
 
-# The main window's buttons, by their place in its client area.
-gui_click_get_info() {
-  gui_click 83 73
-}
+# Places on the skinned main window, in its client coordinates (the skin's
+# origin). Every test clicks them through these names.
+gui_click_get_info() { gui_click 67 49; }
+gui_click_quit() { gui_click 67 83; }
+# The welcome banner: gives the window the keyboard and does nothing else.
+gui_click_banner() { gui_click 320 328; }
+# A point of the title strip, by which the window is dragged.
+gui_title_strip_point() { echo "200 19"; }
 
 gui_key() {
   xdotool key "$@"

@@ -7,6 +7,10 @@
 //                                  for a file dialog the file name and type and whether
 //                                  the name box has the keyboard, for a message box its
 //                                  text, as key=value lines
+//   gui_probe region X Y           prints 1 when the main window's region holds its point X Y,
+//                                  0 when not, "none" when the window has no region
+//   gui_probe taskbar              prints "CLASS TITLE" of each window of the main window's
+//                                  program that gets a task-bar button, one a line
 #include <windows.h>
 #include <dlgs.h>
 #include <fcntl.h>
@@ -16,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -97,6 +102,57 @@ int PrintDialog() {
   return 0;
 }
 
+int PrintRegionHolds(int x, int y) {
+  HWND window = FindWindowA(kMainWindowClass, nullptr);
+  if (!window) return 2;
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  if (GetWindowRgn(window, region) == ERROR) {
+    std::printf("none\n");
+  } else {
+    std::printf("%d\n", PtInRegion(region, x, y) ? 1 : 0);
+  }
+  DeleteObject(region);
+  return 0;
+}
+
+// The shell's rule: a visible top-level window gets a task-bar button when it
+// has WS_EX_APPWINDOW, or when it is neither owned nor a tool window.
+bool HasTaskBarButton(HWND window) {
+  if (!IsWindowVisible(window)) return false;
+  const LONG exStyle = GetWindowLongA(window, GWL_EXSTYLE);
+  if (exStyle & WS_EX_APPWINDOW) return true;
+  return !(exStyle & WS_EX_TOOLWINDOW) && !GetWindow(window, GW_OWNER);
+}
+
+struct TaskBarSearch {
+  DWORD process;
+  std::vector<HWND> windows;
+};
+
+BOOL CALLBACK CollectTaskBarWindow(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<TaskBarSearch*>(data);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process == search->process && HasTaskBarButton(window)) search->windows.push_back(window);
+  return TRUE;
+}
+
+int PrintTaskBar() {
+  HWND main = FindWindowA(kMainWindowClass, nullptr);
+  if (!main) return 2;
+  TaskBarSearch search = {0, {}};
+  GetWindowThreadProcessId(main, &search.process);
+  EnumWindows(CollectTaskBarWindow, reinterpret_cast<LPARAM>(&search));
+  for (HWND window : search.windows) {
+    char className[64] = {};
+    char title[64] = {};
+    GetClassNameA(window, className, sizeof className);
+    GetWindowTextA(window, title, sizeof title);
+    std::printf("%s %s\n", className, title);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,7 +162,12 @@ int main(int argc, char** argv) {
   if (command == "visible" && argc == 3) return PrintVisible(argv[2]);
   if (command == "rect" && argc == 3) return PrintRect(argv[2]);
   if (command == "dialog") return PrintDialog();
+  if (command == "region" && argc == 4) {
+    return PrintRegionHolds(std::atoi(argv[2]), std::atoi(argv[3]));
+  }
+  if (command == "taskbar") return PrintTaskBar();
   std::fprintf(stderr,
-               "usage: gui_probe clipboard | point X Y | visible CLASS | rect CLASS | dialog\n");
+               "usage: gui_probe clipboard | point X Y | visible CLASS | rect CLASS | dialog |"
+               " region X Y | taskbar\n");
   return 1;
 }

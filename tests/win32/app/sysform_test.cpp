@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/SysForm.h"
+#include "components/HoverButton.h"
+#include "components/SkinImage.h"
 #include "framework/Application.h"
 
 namespace corvane {
@@ -34,44 +38,101 @@ class SysFormTest : public testing::Test {
 
 struct Placement {
   const char* name;
-  int left, top, width, height;
-  const char* caption;  // nullptr: not checked
+  int left, top, width, height;  // as designed
+  bool onTheWindow;               // a direct child of the window, moved by the skin
+  const char* caption;            // nullptr: not checked
 };
 
-TEST_F(SysFormTest, PlacesComponentsAtTheirDesignPositions) {
+// The skin moves the window's own controls 16 left and 24 up; what they hold keeps its place.
+TEST_F(SysFormTest, PlacesComponentsAtTheirDesignPositionsShiftedByTheSkin) {
   const Placement kPlacements[] = {
-      {"HoverButton1", 40, 62, 86, 22, "Get Info"},
-      {"HoverButton3", 40, 96, 86, 22, "Quit"},
-      {"Panel7", 17, 34, 551, 18, "Corvane v0.99"},
-      {"Panel5", 170, 417, 165, 19, nullptr},
-      {"Panel9", 375, 417, 121, 19, nullptr},
-      {"ScrollBox1", 139, 56, 412, 345, nullptr},
-      {"Label25", 136, 304, 401, 97, "Welcome!"},
-      {"Image1", 94, 133, 36, 275, nullptr},
-      {"PanelOSCaption", 4, 566, 381, 17, "Operating System"},
-      {"PanelDevices", 4, 880, 381, 217, nullptr},
-      {"LabelVersion", 240, 32, 49, 13, "-"},
-      {"CaptionLabelVersion", 152, 32, 73, 13, "Version:"},
-      {"MemoDrives", 96, 48, 273, 33, nullptr},
-      {"CheckBoxFPU", 224, 62, 65, 19, "FPU"},
-      {"CheckBoxSSE2", 312, 96, 65, 17, "iSSE-2"},
-      {"LabelPhysical", 97, 89, 271, 11, "-"},
+      {"SkinImage1", 16, 24, 554, 414, true, nullptr},
+      {"HoverButton1", 40, 62, 86, 22, true, "Get Info"},
+      {"HoverButton3", 40, 96, 86, 22, true, "Quit"},
+      {"Panel7", 17, 34, 551, 18, true, "Corvane v0.99"},
+      {"Panel5", 170, 417, 165, 19, true, nullptr},
+      {"Panel9", 375, 417, 121, 19, true, nullptr},
+      {"ScrollBox1", 139, 56, 412, 345, true, nullptr},
+      {"Label25", 136, 304, 401, 97, true, "Welcome!"},
+      {"Image1", 94, 133, 36, 275, true, nullptr},
+      {"Image2", 232, 112, 206, 182, true, nullptr},
+      {"PanelOSCaption", 4, 566, 381, 17, false, "Operating System"},
+      {"PanelDevices", 4, 880, 381, 217, false, nullptr},
+      {"LabelVersion", 240, 32, 49, 13, false, "-"},
+      {"CaptionLabelVersion", 152, 32, 73, 13, false, "Version:"},
+      {"MemoDrives", 96, 48, 273, 33, false, nullptr},
+      {"CheckBoxFPU", 224, 62, 65, 19, false, "FPU"},
+      {"CheckBoxSSE2", 312, 96, 65, 17, false, "iSSE-2"},
+      {"LabelPhysical", 97, 89, 271, 11, false, "-"},
   };
   for (const Placement& p : kPlacements) {
     SCOPED_TRACE(p.name);
     auto* control = dynamic_cast<TControl*>(form->FindComponent(p.name));
     ASSERT_NE(nullptr, control);
-    EXPECT_EQ(p.left, control->Left());
-    EXPECT_EQ(p.top, control->Top());
+    EXPECT_EQ(p.onTheWindow, control->Parent() == form);
+    EXPECT_EQ(p.onTheWindow ? p.left - 16 : p.left, control->Left());
+    EXPECT_EQ(p.onTheWindow ? p.top - 24 : p.top, control->Top());
     EXPECT_EQ(p.width, control->Width());
     EXPECT_EQ(p.height, control->Height());
     if (p.caption) {
       EXPECT_EQ(p.caption, control->Caption());
     }
   }
-  EXPECT_EQ(633, form->ClientWidth());
-  EXPECT_EQ(463, form->ClientHeight());
   EXPECT_EQ("Corvane", form->Caption());
+}
+
+// Frameless, the skin's size, holes where the skin's surround was.
+TEST_F(SysFormTest, TakesTheSkinsOutlineAndSize) {
+  HWND window = form->Handle();
+  EXPECT_EQ(0, GetWindowLongA(window, GWL_STYLE) & ~(WS_VISIBLE | WS_CLIPSIBLINGS));
+  RECT bounds;
+  GetWindowRect(window, &bounds);
+  EXPECT_EQ(554, bounds.right - bounds.left);
+  EXPECT_EQ(414, bounds.bottom - bounds.top);
+  EXPECT_EQ(554, form->ClientWidth());
+  EXPECT_EQ(414, form->ClientHeight());
+  EXPECT_EQ(form->SkinImage1->Picture().Bitmap().Canvas().Pixel(0, 0),
+            form->SkinImage1->TransparentColor());
+
+  TOwnedRegion region(CreateRectRgn(0, 0, 0, 0));
+  ASSERT_NE(ERROR, GetWindowRgn(window, region.Get()));
+  const struct {
+    const char* where;
+    int x, y;
+    bool inside;
+  } kPoints[] = {
+      {"top-left corner", 0, 0, false},
+      {"bottom-right corner", 553, 413, false},
+      {"title strip", 276, 19, true},
+      {"Get Info", 67, 49, true},
+      {"report page", 329, 204, true},
+      {"left tab", 236, 405, true},
+      {"between the tabs", 339, 405, false},
+  };
+  for (const auto& point : kPoints) {
+    EXPECT_EQ(point.inside, PtInRegion(region.Get(), point.x, point.y) != FALSE) << point.where;
+  }
+}
+
+// The shell's rule: a visible top-level window gets a task-bar button (and an
+// Alt+Tab entry) when it has WS_EX_APPWINDOW, or when it is neither owned nor
+// a tool window.
+BOOL CALLBACK CollectTaskBarWindow(HWND window, LPARAM found) {
+  const LONG exStyle = GetWindowLongA(window, GWL_EXSTYLE);
+  const bool button = IsWindowVisible(window) &&
+                      ((exStyle & WS_EX_APPWINDOW) ||
+                       (!(exStyle & WS_EX_TOOLWINDOW) && !GetWindow(window, GW_OWNER)));
+  if (button) reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+  return TRUE;
+}
+
+TEST_F(SysFormTest, HasOneTaskBarButtonTitledCorvaneThatIsTheMainWindow) {
+  std::vector<HWND> found;
+  EnumThreadWindows(GetCurrentThreadId(), CollectTaskBarWindow, reinterpret_cast<LPARAM>(&found));
+  ASSERT_EQ(std::vector<HWND>{form->Handle()}, found);
+  char title[32] = {};
+  GetWindowTextA(found.front(), title, sizeof title);
+  EXPECT_STREQ("Corvane", title);
 }
 
 TEST_F(SysFormTest, StartsWithTheHiddenPageAndEveryFieldAtItsPlaceholder) {
@@ -179,8 +240,9 @@ TEST_F(SysFormTest, LockBoxesFollowTheKeyboardAtEveryIdleStep) {
 
 TEST_F(SysFormTest, QuitEndsTheMessageLoop) {
   constexpr UINT_PTR kGiveUpTimer = 77;
-  PostMessageA(form->HoverButton3->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-  PostMessageA(form->HoverButton3->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  const LPARAM onQuit = MAKELPARAM(form->HoverButton3->Left() + 5, form->HoverButton3->Top() + 5);
+  PostMessageA(form->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, onQuit);
+  PostMessageA(form->Handle(), WM_LBUTTONUP, 0, onQuit);
   // Should the click not end the loop, this timer does, and the test fails.
   SetTimer(form->Handle(), kGiveUpTimer, 10000, GiveUp);
   application.Run();

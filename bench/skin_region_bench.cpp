@@ -1,0 +1,123 @@
+// Times the window region of the real skin: the whole BuildBitmapRegion, and
+// the run extraction alone over the skin's 32-bit pixels, each against one
+// plain pass over the same pixels, interleaved in one run. A fourth figure,
+// filling a fresh 32-bit DIB section of the skin's size, shows what any build
+// that copies the picture pays before it reads a pixel. Prints the medians.
+//   corvane_skin_region_bench [REPETITIONS]
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "components/BitmapRegion.h"
+#include "components/skin_runs.h"
+#include "framework/Bitmap.h"
+
+namespace corvane {
+namespace {
+
+constexpr int32_t kTolerance = 1;  // the main window's setting
+
+double g_ticksPerMicrosecond = 1;
+
+double Microseconds(const std::function<void()>& work) {
+  LARGE_INTEGER start;
+  LARGE_INTEGER end;
+  QueryPerformanceCounter(&start);
+  work();
+  QueryPerformanceCounter(&end);
+  return static_cast<double>(end.QuadPart - start.QuadPart) / g_ticksPerMicrosecond;
+}
+
+double Median(std::vector<double> samples) {
+  std::sort(samples.begin(), samples.end());
+  const size_t n = samples.size();
+  return n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+}
+
+// The baseline: every pixel read once and compared with the key.
+volatile uint32_t g_sink = 0;
+void PlainPass(const uint8_t* bits, int width, int height, int stride, uint32_t key) {
+  uint32_t matches = 0;
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(bits + static_cast<size_t>(y) * stride);
+    for (int x = 0; x < width; ++x) matches += row[x] == key;
+  }
+  g_sink = matches;
+}
+
+int Run(int repetitions) {
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  g_ticksPerMicrosecond = static_cast<double>(frequency.QuadPart) / 1e6;
+
+  TBitmap skin;
+  if (!skin.LoadFromResourceName(GetModuleHandleA(nullptr), "SKIN")) {
+    std::fprintf(stderr, "bench: no SKIN bitmap\n");
+    return 1;
+  }
+  const TColor key = skin.Canvas().Pixel(0, 0);  // as arTopLeft picks it
+  TBitmap pixels;  // the same 32-bit copy the region build reads
+  pixels.SetPixelFormat(TPixelFormat::pf32bit);
+  pixels.SetSize(skin.Width(), skin.Height());
+  pixels.Canvas().Draw(0, 0, skin);
+  GdiFlush();
+  const uint8_t* bits = pixels.ScanLine(pixels.Height() - 1);  // bottom-up: the last row is first
+  const int width = pixels.Width();
+  const int height = pixels.Height();
+  const int stride = pixels.Stride();
+  const uint32_t keyPixel = static_cast<uint32_t>(RedOf(key)) << 16 |
+                            static_cast<uint32_t>(GreenOf(key)) << 8 | BlueOf(key);
+  const KeyRange range = MakeKeyRange(key, kTolerance);
+
+  std::vector<double> plain;
+  std::vector<double> extraction;
+  std::vector<double> build;
+  std::vector<double> freshCopy;
+  int runs = 0;
+  for (int i = 0; i < repetitions; ++i) {
+    plain.push_back(Microseconds([&] { PlainPass(bits, width, height, stride, keyPixel); }));
+    extraction.push_back(Microseconds([&] {
+      runs = 0;
+      ForEachOpaqueRun(bits, width, height, stride, range, [&runs](const RunRect&) { ++runs; });
+    }));
+    TOwnedRegion region;
+    build.push_back(Microseconds([&] { region = BuildBitmapRegion(&skin, key, kTolerance); }));
+    if (!region) {
+      std::fprintf(stderr, "bench: no region\n");
+      return 1;
+    }
+    freshCopy.push_back(Microseconds([&] {
+      void* fresh = nullptr;
+      const TOwnedBitmap dib = CreateDibSection(width, height, TPixelFormat::pf32bit, {}, &fresh);
+      if (fresh) std::memset(fresh, 0, static_cast<size_t>(stride) * height);
+    }));
+  }
+  const double plainMedian = Median(plain);
+  const double extractionMedian = Median(extraction);
+  const double buildMedian = Median(build);
+  std::printf("skin %d x %d, %d runs, %d repetitions (medians)\n", width, height, runs,
+              repetitions);
+  std::printf("plain pass over the 32-bit pixels: %8.1f us\n", plainMedian);
+  std::printf("run extraction alone:              %8.1f us  (%.2f x the plain pass)\n",
+              extractionMedian, extractionMedian / plainMedian);
+  std::printf("BuildBitmapRegion, whole:          %8.1f us  (%.2f x the plain pass)\n", buildMedian,
+              buildMedian / plainMedian);
+  const double freshMedian = Median(freshCopy);
+  std::printf("a fresh 32-bit DIB, filled once:   %8.1f us  (%.2f x the plain pass)\n", freshMedian,
+              freshMedian / plainMedian);
+  return 0;
+}
+
+}  // namespace
+}  // namespace corvane
+
+int main(int argc, char** argv) {
+  const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 201;
+  return corvane::Run(repetitions);
+}
