@@ -3,12 +3,14 @@
 
 #include "app/SplashForm.h"
 #include "app/SysForm.h"
+#include "components/LinkCursors.h"
 #include "framework/Application.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   corvane::TApplication application;
   try {
     application.SetTitle("Corvane");
+    corvane::RegisterLinkCursors();
     corvane::SysForm = application.CreateForm<corvane::TSysForm>();
     corvane::SplashForm = application.CreateForm<corvane::TSplashForm>();
     application.Run();
