@@ -27,6 +27,7 @@ namespace corvane {
 
 class TDiskInfo;
 class THoverButton;
+class THyperlinkLabel;
 class TKeyState;
 class TLedGauge;
 class TSkinImage;
@@ -47,7 +48,7 @@ class TSysForm : public TForm {
   TPanel* Panel5 = nullptr;
   TLabel* Label13 = nullptr;
   TPanel* Panel9 = nullptr;
-  TLabel* UrlLabel = nullptr;
+  THyperlinkLabel* UrlLabel = nullptr;
   TScrollBox* ScrollBox1 = nullptr;
   TDiskInfo* DiskInfo = nullptr;
   TTimer* CorvaneTimer = nullptr;

@@ -3,6 +3,7 @@
 #include "app/SysForm.h"
 #include "app/layout.h"
 #include "components/HoverButton.h"
+#include "components/HyperlinkLabel.h"
 #include "components/KeyState.h"
 #include "components/SkinImage.h"
 #include "probes/devices/disk_info.h"
@@ -14,6 +15,7 @@ constexpr const char kCreditLine[] = "Corvane  -  free system info";
 constexpr const char kCreditHint[] =
     "Corvane was written by\r\nthe Corvane contributors:\r\ndesign, probes, skin and tests";
 constexpr const char kWebAddress[] = "www.corvane.example";
+constexpr const char kWebTarget[] = "http://www.corvane.example/";
 
 // A flat black button with a grey border and a light orange caption on hover.
 THoverButton* PlaceButton(TSysForm* form, const char* name, int top, const char* caption,
@@ -42,10 +44,11 @@ TPanel* PlaceFooterTab(TSysForm* form, const char* name, int left, int width) {
 }
 
 // The label that fills a tab inside its two bevel rings.
-TLabel* PlaceTabLabel(TSysForm* form, TPanel* tab, const char* name, const char* caption) {
+template <class Label>
+Label* PlaceTabLabel(TSysForm* form, TPanel* tab, const char* name, const char* caption) {
   const int bevels = 2 * tab->BevelWidth();
-  TLabel* label =
-      Place<TLabel>(form, tab, name, bevels, bevels, tab->Width() - 2 * bevels, tab->Height() - 2 * bevels);
+  Label* label =
+      Place<Label>(form, tab, name, bevels, bevels, tab->Width() - 2 * bevels, tab->Height() - 2 * bevels);
   label->SetAutoSize(false);
   label->SetAlignment(TAlignment::taCenter);
   label->SetCaption(caption);
@@ -125,16 +128,19 @@ void TSysForm::CreateWindowComponents() {
   Panel7->SetShowHint(false);
 
   Panel5 = PlaceFooterTab(this, "Panel5", 170, 165);
-  Label13 = PlaceTabLabel(this, Panel5, "Label13", kCreditLine);
+  Label13 = PlaceTabLabel<TLabel>(this, Panel5, "Label13", kCreditLine);
   Label13->SetHint(kCreditHint);
   Label13->SetShowHint(true);
 
   Panel9 = PlaceFooterTab(this, "Panel9", 375, 121);
-  UrlLabel = PlaceTabLabel(this, Panel9, "UrlLabel", kWebAddress);
+  UrlLabel = PlaceTabLabel<THyperlinkLabel>(this, Panel9, "UrlLabel", kWebAddress);
+  UrlLabel->SetURL(kWebTarget);
   UrlLabel->SetHint("visit our website for more products");
   UrlLabel->SetShowHint(true);
   UrlLabel->SetTransparent(true);
   SetFont(UrlLabel->Font(), "MS Sans Serif", -11, clWhite, fsUnderline);
+  UrlLabel->SetVisitedColor(clWhite);
+  UrlLabel->SetUnvisitedColor(clWhite);
 
   for (TPanel* panel : {Panel7, Panel5, Panel9}) {
     panel->OnMouseDown = dragDown;

@@ -5,6 +5,7 @@
 #include "app/SplashForm.h"
 #include "app/SysForm.h"
 #include "app/command_line.h"
+#include "components/LinkCursors.h"
 #include "framework/Application.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
@@ -18,6 +19,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
   corvane::TApplication application;
   try {
     application.SetTitle("Corvane");
+    corvane::RegisterLinkCursors();
     corvane::SysForm = application.CreateForm<corvane::TSysForm>();
     corvane::SplashForm = application.CreateForm<corvane::TSplashForm>();
     application.Run();

@@ -139,6 +139,17 @@ bool TControl::ShowHint() const {
   return showHint_;
 }
 
+void TControl::SetCursor(TCursor cursor) {
+  if (cursor == cursor_) return;
+  cursor_ = cursor;
+  // Under the mouse already: the window there shows the new pointer at once.
+  POINT point;
+  if (!GetCursorPos(&point) || FindControlAtScreenPoint(point) != this) return;
+  HWND window = WindowFromPoint(point);
+  SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
+               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+}
+
 void TControl::Invalidate() {
   if (!parent_ || !parent_->HandleAllocated()) return;
   const RECT bounds = BoundsRect();

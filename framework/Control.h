@@ -11,6 +11,7 @@
 #include "framework/Component.h"
 #include "framework/GdiOwners.h"
 #include "framework/Graphics.h"
+#include "framework/Screen.h"
 
 namespace corvane {
 
@@ -94,6 +95,11 @@ class TControl : public TComponent {
   bool ParentShowHint() const { return parentShowHint_; }
   void SetParentShowHint(bool parentShowHint);
 
+  // The mouse pointer over the control, a number of the screen's cursor table;
+  // crDefault leaves it to the window underneath.
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor cursor);
+
   TControlStyle ControlStyle() const { return controlStyle_; }
   void SetControlStyle(TControlStyle style) { controlStyle_ = style; }
 
@@ -167,6 +173,7 @@ class TControl : public TComponent {
   std::string hint_;
   bool showHint_ = false;
   bool parentShowHint_ = true;
+  TCursor cursor_ = crDefault;
   TControlStyle controlStyle_ = csCaptureMouse | csClickEvents;
   bool clicked_ = false;
   bool settingParentFont_ = false;

@@ -24,6 +24,8 @@ void TFont::Assign(const TFont& source) {
   color_ = source.color_;
   style_ = source.style_;
   charset_ = source.charset_;
+  escapement_ = source.escapement_;
+  outputPrecision_ = source.outputPrecision_;
   Changed();
 }
 
@@ -61,6 +63,18 @@ void TFont::SetCharset(uint8_t charset) {
   Changed();
 }
 
+void TFont::SetEscapement(int tenthsOfDegree) {
+  if (tenthsOfDegree == escapement_) return;
+  escapement_ = tenthsOfDegree;
+  Changed();
+}
+
+void TFont::SetOutputPrecision(uint8_t precision) {
+  if (precision == outputPrecision_) return;
+  outputPrecision_ = precision;
+  Changed();
+}
+
 HFONT TFont::Handle() const {
   if (!handle_) {
     LOGFONTA font = {};
@@ -70,7 +84,8 @@ HFONT TFont::Handle() const {
     font.lfUnderline = (style_ & fsUnderline) != 0;
     font.lfStrikeOut = (style_ & fsStrikeOut) != 0;
     font.lfCharSet = charset_;
-    font.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    font.lfEscapement = escapement_;
+    font.lfOutPrecision = outputPrecision_;
     font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     font.lfQuality = DEFAULT_QUALITY;
     font.lfPitchAndFamily = DEFAULT_PITCH;

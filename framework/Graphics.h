@@ -40,6 +40,13 @@ class TFont {
   void SetStyle(TFontStyles style);
   uint8_t Charset() const { return charset_; }
   void SetCharset(uint8_t charset);
+  // Angle of the text's base line, in tenths of a degree counter-clockwise.
+  int Escapement() const { return escapement_; }
+  void SetEscapement(int tenthsOfDegree);
+  // How closely the system must match the font (OUT_TT_ONLY_PRECIS: TrueType
+  // faces only, which can be drawn at an angle).
+  uint8_t OutputPrecision() const { return outputPrecision_; }
+  void SetOutputPrecision(uint8_t precision);
 
   HFONT Handle() const;
 
@@ -53,6 +60,8 @@ class TFont {
   TColor color_;
   TFontStyles style_ = 0;
   uint8_t charset_ = DEFAULT_CHARSET;
+  int escapement_ = 0;
+  uint8_t outputPrecision_ = OUT_DEFAULT_PRECIS;
   mutable TOwnedFont handle_;
 };
 

@@ -40,6 +40,12 @@ void TCustomLabel::SetShowAccelChar(bool showAccelChar) {
   Invalidate();
 }
 
+void TCustomLabel::SetLayout(TTextLayout layout) {
+  if (layout == layout_) return;
+  layout_ = layout;
+  Invalidate();
+}
+
 void TCustomLabel::Loaded() {
   TGraphicControl::Loaded();
   AdjustBounds();
@@ -60,13 +66,13 @@ UINT TCustomLabel::TextFormat() const {
   if (wordWrap_) format |= DT_WORDBREAK;
   if (alignment_ == TAlignment::taCenter) format |= DT_CENTER;
   if (alignment_ == TAlignment::taRightJustify) format |= DT_RIGHT;
+  if (!showAccelChar_) format |= DT_NOPREFIX;
   return format;
 }
 
 void TCustomLabel::DoDrawText(RECT& rect, UINT format) {
   std::string text = Caption();
   if ((format & DT_CALCRECT) && text.empty()) text = " ";
-  if (!showAccelChar_) format |= DT_NOPREFIX;
   TCanvas& canvas = Canvas();
   canvas.Font().Assign(Font());
   if (Enabled() || (format & DT_CALCRECT)) {
@@ -89,6 +95,12 @@ void TCustomLabel::Paint() {
   }
   canvas.Brush().SetStyle(TBrushStyle::bsClear);
   RECT rect = ClientRect();
+  if (layout_ != TTextLayout::tlTop) {
+    RECT measured = rect;
+    DoDrawText(measured, TextFormat() | DT_CALCRECT);
+    const int spare = rect.bottom - measured.bottom;
+    OffsetRect(&rect, 0, layout_ == TTextLayout::tlCenter ? spare / 2 : spare);
+  }
   DoDrawText(rect, TextFormat());
 }
 

@@ -5,6 +5,9 @@
 
 namespace corvane {
 
+// Vertical placement of a label's text.
+enum class TTextLayout { tlTop, tlCenter, tlBottom };
+
 class TCustomLabel : public TGraphicControl {
  public:
   explicit TCustomLabel(TComponent* owner);
@@ -19,6 +22,8 @@ class TCustomLabel : public TGraphicControl {
   void SetWordWrap(bool wordWrap);
   bool ShowAccelChar() const { return showAccelChar_; }
   void SetShowAccelChar(bool showAccelChar);
+  virtual TTextLayout Layout() const { return layout_; }
+  virtual void SetLayout(TTextLayout layout);
   void Loaded() override;
 
  protected:
@@ -36,6 +41,7 @@ class TCustomLabel : public TGraphicControl {
   bool transparent_ = false;
   bool wordWrap_ = false;
   bool showAccelChar_ = true;
+  TTextLayout layout_ = TTextLayout::tlTop;
 };
 
 class TLabel : public TCustomLabel {

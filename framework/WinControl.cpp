@@ -358,6 +358,19 @@ void TWinControl::RouteMouse(UINT message, WPARAM wParam, LPARAM lParam) {
   DispatchMouse(target, message, wParam, point);
 }
 
+// The graphic child under the mouse sets the pointer, else this control; a
+// control left at crDefault passes the choice on.
+bool TWinControl::ShowControlCursor() {
+  POINT point;
+  if (!GetCursorPos(&point)) return false;
+  TCursor cursor = crDefault;
+  if (TControl* child = ControlAtPos(ScreenToClient(point), false)) cursor = child->Cursor();
+  if (cursor == crDefault) cursor = Cursor();
+  if (cursor == crDefault) return false;
+  ::SetCursor(Screen().Cursor(cursor));
+  return true;
+}
+
 LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
   if (systemProc_) return CallWindowProcA(systemProc_, window_, message, wParam, lParam);
   return DefWindowProcA(window_, message, wParam, lParam);
@@ -385,6 +398,10 @@ LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       default:
         break;
     }
+  }
+  if (message == WM_SETCURSOR && reinterpret_cast<HWND>(wParam) == window_ &&
+      LOWORD(lParam) == HTCLIENT && ShowControlCursor()) {
+    return TRUE;
   }
   if (message == WM_CAPTURECHANGED && reinterpret_cast<HWND>(lParam) != window_) {
     TControl* capture = GetCaptureControl();

@@ -93,6 +93,8 @@ class TWinControl : public TControl {
   void RouteMouse(UINT message, WPARAM wParam, LPARAM lParam);
   void DispatchMouse(TControl* target, UINT message, WPARAM wParam, POINT point);
   void PaintHandler();
+  // Shows the pointer of the control under the mouse; false leaves it to the system.
+  bool ShowControlCursor();
   void PaintBuffered(HDC memory);
   void CreateChildHandles();
   HBRUSH ColorBrush();

@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Drives the real corvane.exe under Xvfb for the GUI tests: start it in a
 # throwaway prefix with a chosen personality, click, type, read the clipboard.
-# Expects CORVANE_EXE and GUI_PROBE (paths of the two programs).
+# Expects CORVANE_EXE and GUI_PROBE (paths of the two programs); the pointer
+# helpers also X_CURSOR (a host program).
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wine.sh"
 
@@ -158,6 +159,58 @@ gui_field() {
   printf '%s\n' "$1" | tr -d '\r' | awk -F'\t' -v section="[$2]" -v caption="$3" '
     /^\[/ { current = $0; next }
     current == section && $1 == caption { sub(/^[^\t]*\t/, ""); print; exit }'
+}
+
+# gui_url_label_rect: the web-address label in the main window's client area:
+# left top width height. The skin, once it has shaped the window (554 x 414,
+# no frame), has moved every control on it by (-16, -24).
+gui_url_label_rect() {
+  local left top right bottom dx=0 dy=0
+  read -r left top right bottom <<<"$(gui_probe rect TSysForm)" || gui_fail "main window not found"
+  if [ $((right - left)) -eq 554 ] && [ $((bottom - top)) -eq 414 ]; then
+    dx=-16 dy=-24
+  fi
+  echo "$((377 + dx)) $((419 + dy)) 117 15"
+}
+
+# gui_url_label_point: the screen point at the middle of the web-address label.
+gui_url_label_point() {
+  local left top width height
+  read -r left top width height <<<"$(gui_url_label_rect)"
+  gui_probe point $((left + width / 2)) $((top + height / 2))
+}
+
+# gui_crop_art: cuts the pointer text of x_cursor or "gui_probe cursor" to its
+# drawn pixels, and the hot spot with it, so that both compare.
+gui_crop_art() {
+  awk 'NR == 1 { hx = $1; hy = $2; next }
+    { rows[NR - 1] = $0; n = NR - 1
+      if (match($0, /[^.]/)) {
+        first = RSTART; last = first
+        for (i = length($0); i > 0; i--) if (substr($0, i, 1) != ".") { last = i; break }
+        if (top == "") top = n
+        bottom = n
+        if (left == "" || first < left) left = first
+        if (last > right) right = last
+      } }
+    END { if (top == "") exit 1
+      print hx - (left - 1), hy - (top - 1)
+      for (y = top; y <= bottom; y++) print substr(rows[y], left, right - left + 1) }'
+}
+
+# gui_pointer_art: the pointer the screen shows now, cropped.
+gui_pointer_art() {
+  "$X_CURSOR" | gui_crop_art
+}
+
+# gui_count_colour RRGGBB LEFT TOP WIDTH HEIGHT: pixels of that colour in a
+# screen rectangle.
+gui_count_colour() {
+  local colour=$1 shot
+  shot=$(mktemp "${TMPDIR:-/tmp}/corvane-shot.XXXXXX.png")
+  /usr/bin/import -display "$DISPLAY" -window root "$shot" 2>/dev/null
+  convert "$shot" -crop "${4}x${5}+${2}+${3}" +repage txt:- 2>/dev/null | grep -ci "#$colour\b"
+  rm -f "$shot"
 }
 
 gui_screenshot() {

@@ -11,6 +11,9 @@
 //                                  0 when not, "none" when the window has no region
 //   gui_probe taskbar              prints "CLASS TITLE" of each window of the main window's
 //                                  program that gets a task-bar button, one a line
+//   gui_probe cursor PROGRAM NAME  prints a cursor resource of a program: the hot
+//                                  spot ("X Y"), then rows of '.' clear, '#' black,
+//                                  'o' white, '~' inverted
 #include <windows.h>
 #include <dlgs.h>
 #include <fcntl.h>
@@ -153,6 +156,42 @@ int PrintTaskBar() {
   return 0;
 }
 
+// Whether a pixel of a bitmap selected into a context is white.
+bool IsWhite(HDC dc, int x, int y) { return (GetPixel(dc, x, y) & 0xFFFFFF) == 0xFFFFFF; }
+
+int PrintCursor(const char* program, const char* name) {
+  HMODULE module = LoadLibraryExA(program, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (!module) return 2;
+  HCURSOR cursor = static_cast<HCURSOR>(LoadImageA(module, name, IMAGE_CURSOR, 0, 0, 0));
+  ICONINFO info = {};
+  if (!cursor || !GetIconInfo(cursor, &info)) return 3;
+  BITMAP mask = {};
+  GetObjectA(info.hbmMask, sizeof mask, &mask);
+  // A black-and-white cursor keeps its picture in the mask's lower half.
+  const int size = mask.bmWidth;
+  HDC maskDC = CreateCompatibleDC(nullptr);
+  HDC colorDC = CreateCompatibleDC(nullptr);
+  HGDIOBJ oldMask = SelectObject(maskDC, info.hbmMask);
+  HGDIOBJ oldColor = info.hbmColor ? SelectObject(colorDC, info.hbmColor) : nullptr;
+  std::printf("%lu %lu\n", info.xHotspot, info.yHotspot);
+  for (int y = 0; y < size; ++y) {
+    std::string row;
+    for (int x = 0; x < size; ++x) {
+      const bool clear = IsWhite(maskDC, x, y);
+      const bool white = info.hbmColor ? IsWhite(colorDC, x, y) : IsWhite(maskDC, x, y + size);
+      row += clear ? (white ? '~' : '.') : (white ? 'o' : '#');
+    }
+    std::printf("%s\n", row.c_str());
+  }
+  SelectObject(maskDC, oldMask);
+  if (oldColor) SelectObject(colorDC, oldColor);
+  DeleteDC(maskDC);
+  DeleteDC(colorDC);
+  DeleteObject(info.hbmMask);
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -166,8 +205,9 @@ int main(int argc, char** argv) {
     return PrintRegionHolds(std::atoi(argv[2]), std::atoi(argv[3]));
   }
   if (command == "taskbar") return PrintTaskBar();
+  if (command == "cursor" && argc == 4) return PrintCursor(argv[2], argv[3]);
   std::fprintf(stderr,
                "usage: gui_probe clipboard | point X Y | visible CLASS | rect CLASS | dialog |"
-               " region X Y | taskbar\n");
+               " region X Y | taskbar | cursor PROGRAM NAME\n");
   return 1;
 }

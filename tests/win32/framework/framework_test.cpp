@@ -1,5 +1,6 @@
 // The framework's application object and controls under a real Win32: hooks,
-// hints driven by their timings, and the mouse routed to windowless controls.
+// hints driven by their timings, the mouse routed to windowless controls, and
+// the mouse pointer they show.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "framework/HintWindow.h"
 #include "framework/Label.h"
 #include "framework/Panel.h"
+#include "framework/Screen.h"
 
 namespace corvane {
 namespace {
@@ -184,6 +186,60 @@ TEST_F(FrameworkTest, MouseEnterAndLeaveFollowTheCursorAtIdleSteps) {
   application.DoIdle();
   const std::vector<std::string> expected = {"enter", "leave"};
   EXPECT_EQ(expected, control->journal);
+}
+
+// What the window shows when the system asks it, with the mouse at a point.
+HCURSOR CursorShownAt(TForm* form, POINT screen) {
+  SetCursorPos(screen.x, screen.y);
+  ::SetCursor(nullptr);
+  HWND window = form->Handle();
+  SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
+               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  return GetCursor();
+}
+
+TEST_F(FrameworkTest, TheWindowShowsTheCursorOfTheControlUnderTheMouse) {
+  constexpr TCursor kRegistered = 20001;
+  Screen().RegisterCursor(kRegistered, LoadCursor(nullptr, IDC_SIZEALL));
+  auto* control = new RecordingControl(form);
+  control->SetParent(form);
+  control->SetBounds(10, 10, 50, 20);
+  const POINT overControl = control->ClientToScreen({5, 5});
+  const POINT beside = form->ClientToScreen({150, 150});
+  const HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+  const HCURSOR cross = LoadCursor(nullptr, IDC_CROSS);
+  const HCURSOR beam = LoadCursor(nullptr, IDC_IBEAM);
+  const struct {
+    const char* what;
+    TCursor controlCursor;
+    bool controlEnabled;
+    TCursor formCursor;
+    POINT at;
+    HCURSOR shown;
+  } kCases[] = {
+      {"the control's own", crCross, true, crDefault, overControl, cross},
+      {"beside it, the window's class cursor", crCross, true, crDefault, beside, arrow},
+      {"beside it, the window's own", crCross, true, crIBeam, beside, beam},
+      {"a control at crDefault leaves it to the window", crDefault, true, crIBeam, overControl,
+       beam},
+      {"a disabled control leaves it to the window", crCross, false, crIBeam, overControl, beam},
+      {"a registered number", kRegistered, true, crDefault, overControl,
+       LoadCursor(nullptr, IDC_SIZEALL)},
+      {"an unknown number: the arrow", 12345, true, crIBeam, overControl, arrow},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    control->SetCursor(c.controlCursor);
+    control->SetEnabled(c.controlEnabled);
+    form->SetCursor(c.formCursor);
+    EXPECT_EQ(c.shown, CursorShownAt(form, c.at));
+  }
+  // A new cursor of the control under the mouse shows without waiting for the system.
+  control->SetEnabled(true);
+  CursorShownAt(form, overControl);
+  control->SetCursor(crCross);
+  EXPECT_EQ(cross, GetCursor());
+  Screen().RegisterCursor(kRegistered, nullptr);
 }
 
 }  // namespace
