@@ -26,6 +26,7 @@
 namespace corvane {
 
 class TDiskInfo;
+class THintManager;
 class TKeyState;
 class TLedGauge;
 
@@ -50,6 +51,7 @@ class TSysForm : public TForm {
   TDiskInfo* DiskInfo = nullptr;
   TTimer* CorvaneTimer = nullptr;
   TKeyState* KeyStat = nullptr;
+  THintManager* HintManager = nullptr;
 
   // Report fields.
   TLabel *LabelComputer = nullptr, *LabelIP = nullptr, *LabelPhysical = nullptr;
@@ -133,6 +135,7 @@ class TSysForm : public TForm {
   void SetGaugePercent(int percent);
 
   void CreateWindowComponents();
+  void CreateHintManager();
   void CreateReportPage();
   void PlaceGauge(TPanel* body, const ReportRow& row);
   void BindFields();
