@@ -55,6 +55,23 @@ gui_click() {
   xdotool mousemove $point click 1
 }
 
+# "Get Info": the centre of its button, in the main window's client area. The
+# one place that knows where the button is.
+gui_get_info_client_point() {
+  echo "83 73"
+}
+
+# gui_get_info_point: the screen point of "Get Info".
+gui_get_info_point() {
+  # shellcheck disable=SC2046
+  gui_probe point $(gui_get_info_client_point)
+}
+
+gui_click_get_info() {
+  # shellcheck disable=SC2046
+  gui_click $(gui_get_info_client_point)
+}
+
 gui_key() {
   xdotool key "$@"
 }
