@@ -61,20 +61,16 @@ void TRegionHint::FillPlainly(TBitmap* wallPaper) {
 void TRegionHint::BlendWithFill(TBitmap* tile) {
   const int32_t width = Width();
   const int32_t height = Height();
-  const size_t pixels = static_cast<size_t>(width) + 1;
-  const std::vector<uint8_t> colorRow = tile ? std::vector<uint8_t>() : ColorRow(settings_.hintColor, pixels);
-  const TTransparencyStyle style = settings_.transparencyStyle;
-  std::vector<TTransparency> weights;
+  const std::vector<uint8_t> colorRow =
+      tile ? std::vector<uint8_t>() : ColorRow(settings_.hintColor, static_cast<size_t>(width) + 1);
+  std::vector<uint8_t*> screenRows;
+  std::vector<const uint8_t*> fillRows;
   for (int32_t y = 0; y <= height; ++y) {
-    if (y == 0 || style == TTransparencyStyle::tsVGradient) {
-      RowWeights(style, settings_.transparency, settings_.endTransparency, width, height, y,
-                 weights);
-    }
-    uint8_t* screen = background_->ScanLine(y);
-    const uint8_t* fill = tile ? tile->ScanLine(y) : colorRow.data();
-    if (!screen || !fill) return;
-    BlendRow(screen, fill, weights.data(), pixels);
+    screenRows.push_back(background_->ScanLine(y));
+    fillRows.push_back(tile ? tile->ScanLine(y) : colorRow.data());
   }
+  BlendBackground({settings_.transparencyStyle, settings_.transparency, settings_.endTransparency},
+                  width, height, screenRows, fillRows);
 }
 
 // A paint after the first one of an activation finds its background and

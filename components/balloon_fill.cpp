@@ -2,18 +2,63 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace corvane {
+namespace {
 
-void BlendRow(uint8_t* screen, const uint8_t* fill, const TTransparency* weights, size_t pixels) {
+// Column by column weights, scaled for the division once for the whole
+// background, so that a byte costs two multiplications.
+void BlendAcross(const BlendStyle& style, int32_t width, size_t rows,
+                 const std::vector<uint8_t*>& screenRows,
+                 const std::vector<const uint8_t*>& fillRows) {
+  const size_t pixels = static_cast<size_t>(width) + 1;
+  std::vector<uint32_t> fillFactor(pixels), screenFactor(pixels);
   for (size_t x = 0; x < pixels; ++x) {
-    const uint32_t t = weights[x] < kMaxTransparency ? weights[x] : kMaxTransparency;
-    const uint32_t f = kMaxTransparency - t;
-    uint8_t* out = screen + 3 * x;
-    const uint8_t* in = fill + 3 * x;
-    out[0] = static_cast<uint8_t>((in[0] * f + out[0] * t) / 100u);
-    out[1] = static_cast<uint8_t>((in[1] * f + out[1] * t) / 100u);
-    out[2] = static_cast<uint8_t>((in[2] * f + out[2] * t) / 100u);
+    const uint32_t t = GradientWeight(style.start, style.end, width, static_cast<int32_t>(x));
+    fillFactor[x] = (kMaxTransparency - t) * kHundredthFactor;
+    screenFactor[x] = t * kHundredthFactor;
+  }
+  for (size_t y = 0; y < rows; ++y) {
+    uint8_t* screen = screenRows[y];
+    const uint8_t* fill = fillRows[y];
+    for (size_t x = 0; x < pixels; ++x, screen += 3, fill += 3) {
+      const uint32_t f = fillFactor[x];
+      const uint32_t t = screenFactor[x];
+      screen[0] = static_cast<uint8_t>((fill[0] * f + screen[0] * t) >> kHundredthShift);
+      screen[1] = static_cast<uint8_t>((fill[1] * f + screen[1] * t) >> kHundredthShift);
+      screen[2] = static_cast<uint8_t>((fill[2] * f + screen[2] * t) >> kHundredthShift);
+    }
+  }
+}
+
+// Row by row; a new table only where the transparency changes.
+void BlendDown(const BlendStyle& style, int32_t width, int32_t height, size_t rows,
+               const std::vector<uint8_t*>& screenRows,
+               const std::vector<const uint8_t*>& fillRows) {
+  const size_t bytes = 3 * (static_cast<size_t>(width) + 1);
+  std::optional<BlendTable> table;
+  TTransparency tableWeight = 0;
+  for (size_t y = 0; y < rows; ++y) {
+    const TTransparency weight =
+        style.style == TTransparencyStyle::tsVGradient
+            ? GradientWeight(style.start, style.end, height, static_cast<int32_t>(y))
+            : style.start;
+    if (!table || weight != tableWeight) {
+      table.emplace(weight);
+      tableWeight = weight;
+    }
+    table->Blend(screenRows[y], fillRows[y], bytes);
+  }
+}
+
+}  // namespace
+
+BlendTable::BlendTable(TTransparency t) {
+  const uint32_t weight = t < kMaxTransparency ? t : kMaxTransparency;
+  for (uint32_t value = 0; value < 256; ++value) {
+    fill_[value] = value * (kMaxTransparency - weight) * kHundredthFactor;
+    screen_[value] = value * weight * kHundredthFactor;
   }
 }
 
@@ -36,24 +81,20 @@ TTransparency GradientWeight(TTransparency start, TTransparency end, int32_t ext
   return static_cast<TTransparency>(std::clamp<long double>(t, 0, kMaxTransparency));
 }
 
-void RowWeights(TTransparencyStyle style, TTransparency start, TTransparency end, int32_t width,
-                int32_t height, int32_t y, std::vector<TTransparency>& weights) {
-  const size_t pixels = width >= 0 ? static_cast<size_t>(width) + 1 : 0;
-  weights.resize(pixels);
-  switch (style) {
-    case TTransparencyStyle::tsHGradient:
-      for (size_t x = 0; x < pixels; ++x) {
-        weights[x] = GradientWeight(start, end, width, static_cast<int32_t>(x));
-      }
-      return;
-    case TTransparencyStyle::tsVGradient:
-      std::fill(weights.begin(), weights.end(), GradientWeight(start, end, height, y));
-      return;
-    case TTransparencyStyle::tsNone:
-    case TTransparencyStyle::tsConstant:
-      break;
+void BlendBackground(const BlendStyle& style, int32_t width, int32_t height,
+                     const std::vector<uint8_t*>& screenRows,
+                     const std::vector<const uint8_t*>& fillRows) {
+  if (width < 0 || height < 0) return;
+  const size_t rows = static_cast<size_t>(height) + 1;
+  if (screenRows.size() < rows || fillRows.size() < rows) return;
+  for (size_t y = 0; y < rows; ++y) {
+    if (!screenRows[y] || !fillRows[y]) return;
   }
-  std::fill(weights.begin(), weights.end(), start);
+  if (style.style == TTransparencyStyle::tsHGradient) {
+    BlendAcross(style, width, rows, screenRows, fillRows);
+  } else {
+    BlendDown(style, width, height, rows, screenRows, fillRows);
+  }
 }
 
 std::vector<BalloonPoint> WallpaperTiles(int32_t width, int32_t height, int32_t wallWidth,

@@ -11,16 +11,36 @@
 
 namespace corvane {
 
-// One blended byte: (fill * (100 - t) + screen * t) div 100, t the screen's share.
+// x div 100 for x from 0 to 25500 as a multiplication and a shift: 5243 / 2^19
+// is close enough to 1/100 for the quotient to be exact in that range.
+inline constexpr uint32_t kHundredthFactor = 5243;
+inline constexpr uint32_t kHundredthShift = 19;
+inline uint32_t DivideBy100(uint32_t x) { return (x * kHundredthFactor) >> kHundredthShift; }
+
+// One blended byte: (fill * (100 - t) + screen * t) div 100, t the screen's
+// share in per cent (above 100 counts as 100).
 inline uint8_t BlendByte(uint8_t fill, uint8_t screen, TTransparency t) {
   const uint32_t weight = t < kMaxTransparency ? t : kMaxTransparency;
-  return static_cast<uint8_t>((fill * (kMaxTransparency - weight) + screen * weight) / 100u);
+  return static_cast<uint8_t>(DivideBy100(fill * (kMaxTransparency - weight) + screen * weight));
 }
 
-// Blends one row of 24-bit pixels (blue, green, red) in place: screen holds the
-// screen's bytes and receives the result, fill the fill's bytes at the same
-// places, weights one transparency per pixel (above 100 counts as 100).
-void BlendRow(uint8_t* screen, const uint8_t* fill, const TTransparency* weights, size_t pixels);
+// Blends bytes at one transparency through two tables made once for it, so
+// that a byte costs two lookups and an addition rather than three multiplications.
+class BlendTable {
+ public:
+  explicit BlendTable(TTransparency t);
+  // screen holds the screen's bytes and receives the result; fill holds the
+  // fill's bytes at the same places.
+  void Blend(uint8_t* screen, const uint8_t* fill, size_t bytes) const {
+    for (size_t i = 0; i < bytes; ++i) {
+      screen[i] = static_cast<uint8_t>((fill_[fill[i]] + screen_[screen[i]]) >> kHundredthShift);
+    }
+  }
+
+ private:
+  uint32_t fill_[256];    // value * (100 - t) * kHundredthFactor
+  uint32_t screen_[256];  // value * t * kHundredthFactor
+};
 
 // A row of `pixels` pixels of one colour, in the order blue, green, red. The
 // colour's three low bytes are taken as they stand (red lowest), so a system
@@ -33,10 +53,22 @@ std::vector<uint8_t> ColorRow(TColor color, size_t pixels);
 TTransparency GradientWeight(TTransparency start, TTransparency end, int32_t extent,
                              int32_t position);
 
-// The transparencies of the pixels 0 to width of a row, for the given style,
-// row y and window size (width x height).
-void RowWeights(TTransparencyStyle style, TTransparency start, TTransparency end, int32_t width,
-                int32_t height, int32_t y, std::vector<TTransparency>& weights);
+struct BlendStyle {
+  TTransparencyStyle style;
+  TTransparency start;  // Transparency
+  TTransparency end;    // EndTransparency
+};
+
+// Blends a background of 24-bit pixels (blue, green, red), given as its rows,
+// in place with the fill's rows of the same size: (width + 1) pixels a row,
+// rows 0 to height (height + 1 of each; with fewer, or a missing one, nothing
+// is blended). The
+// transparency is Transparency throughout (tsConstant), or runs from it to
+// EndTransparency across (tsHGradient, column x of width) or down
+// (tsVGradient, row y of height).
+void BlendBackground(const BlendStyle& style, int32_t width, int32_t height,
+                     const std::vector<uint8_t*>& screenRows,
+                     const std::vector<const uint8_t*>& fillRows);
 
 // Where copies of a wallpaper of wallWidth x wallHeight go to cover a window of
 // width x height and one pixel more: column by column, top to bottom. None for

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "tests/unit/balloon_printers.h"
@@ -30,15 +31,87 @@ TEST(BlendByte, ScreenShareOfTTheFillTheRest) {
   }
 }
 
-TEST(BlendRow, BlendsEachChannelWithItsPixelsWeightAndNothingBeyond) {
-  constexpr uint8_t kCanary = 0xA5;
-  std::vector<uint8_t> screen = {0, 100, 200, 10, 20, 30, 255, 255, 255, kCanary, kCanary, kCanary};
-  const std::vector<uint8_t> fill = {255, 0, 100, 110, 120, 130, 0, 0, 0, 1, 2, 3};
-  const TTransparency weights[] = {10, 100, 50, 0};
-  BlendRow(screen.data(), fill.data(), weights, 3);
-  const std::vector<uint8_t> expected = {229, 10, 110, 10, 20, 30, 127, 127, 127,
-                                         kCanary, kCanary, kCanary};
-  EXPECT_EQ(expected, screen);
+TEST(DivideBy100, IsExactOverEveryBlendSum) {
+  for (uint32_t x = 0; x <= 255 * 100; ++x) {
+    ASSERT_EQ(x / 100, DivideBy100(x)) << "x = " << x;
+  }
+}
+
+TEST(BlendTable, GivesThePlainFormulaForEveryByteAndWeight) {
+  std::vector<uint8_t> fill(256 * 256), screen(256 * 256);
+  for (size_t i = 0; i < fill.size(); ++i) {
+    fill[i] = static_cast<uint8_t>(i >> 8);
+    screen[i] = static_cast<uint8_t>(i);
+  }
+  for (int t = 0; t <= 101; ++t) {
+    const int weight = std::min(t, 100);  // above 100 counts as 100
+    std::vector<uint8_t> blended = screen;
+    BlendTable(static_cast<TTransparency>(t)).Blend(blended.data(), fill.data(), blended.size());
+    int wrong = 0;
+    for (size_t i = 0; i < blended.size(); ++i) {
+      wrong += blended[i] != (fill[i] * (100 - weight) + screen[i] * weight) / 100;
+    }
+    EXPECT_EQ(0, wrong) << "at t = " << t;
+  }
+}
+
+// A 3 x 2 window: rows of 4 pixels and 3 rows, one spare pixel after each row.
+class Background {
+ public:
+  explicit Background(uint8_t screen) : screen_(3, std::vector<uint8_t>(15, screen)) {
+    for (auto& row : screen_) row[12] = row[13] = row[14] = kCanary;
+  }
+  std::vector<uint8_t*> Rows() {
+    std::vector<uint8_t*> rows;
+    for (auto& row : screen_) rows.push_back(row.data());
+    return rows;
+  }
+  // The blue byte of each pixel, row by row, and the spare pixel's.
+  std::vector<std::vector<int>> Blue() const {
+    std::vector<std::vector<int>> blue;
+    for (const auto& row : screen_) blue.push_back({row[0], row[3], row[6], row[9], row[12]});
+    return blue;
+  }
+  static constexpr uint8_t kCanary = 0xA5;
+
+ private:
+  std::vector<std::vector<uint8_t>> screen_;
+};
+
+TEST(BlendBackground, ConstantAndGradientsAcrossAndDown) {
+  const std::vector<uint8_t> white(12, 255);
+  const std::vector<const uint8_t*> fill(3, white.data());
+  const int c = Background::kCanary;
+  struct Case {
+    const char* what;
+    BlendStyle style;
+    std::vector<std::vector<int>> blue;  // 255 at t over 0
+  };
+  const Case kCases[] = {
+      {"constant", {TTransparencyStyle::tsConstant, 10, 90},
+       {{229, 229, 229, 229, c}, {229, 229, 229, 229, c}, {229, 229, 229, 229, c}}},
+      {"across: t = 0, 33, 67, 100", {TTransparencyStyle::tsHGradient, 0, 100},
+       {{255, 170, 84, 0, c}, {255, 170, 84, 0, c}, {255, 170, 84, 0, c}}},
+      {"down: t = 0, 50, 100", {TTransparencyStyle::tsVGradient, 0, 100},
+       {{255, 255, 255, 255, c}, {127, 127, 127, 127, c}, {0, 0, 0, 0, c}}},
+  };
+  for (const Case& test : kCases) {
+    SCOPED_TRACE(test.what);
+    Background background(0);
+    BlendBackground(test.style, 3, 2, background.Rows(), fill);
+    EXPECT_EQ(test.blue, background.Blue());
+  }
+}
+
+TEST(BlendBackground, TooFewOrMissingRowsBlendNothing) {
+  const std::vector<uint8_t> white(12, 255);
+  const BlendStyle style = {TTransparencyStyle::tsConstant, 0, 0};
+  Background background(0);
+  const std::vector<std::vector<int>> untouched = background.Blue();
+  BlendBackground(style, 3, 2, background.Rows(), {white.data(), white.data()});
+  EXPECT_EQ(untouched, background.Blue());
+  BlendBackground(style, 3, 2, background.Rows(), {white.data(), nullptr, white.data()});
+  EXPECT_EQ(untouched, background.Blue());
 }
 
 TEST(ColorRow, BlueGreenRedFromTheColoursLowBytesAsTheyStand) {
@@ -66,16 +139,6 @@ TEST(GradientWeight, RoundsTheFractionHalvesToEven) {
                                     << " at " << c.position);
     EXPECT_EQ(c.expected, GradientWeight(c.start, c.end, c.extent, c.position));
   }
-}
-
-TEST(RowWeights, ConstantAndGradientsAcrossAndDown) {
-  std::vector<TTransparency> weights;
-  RowWeights(TTransparencyStyle::tsConstant, 10, 90, 4, 8, 3, weights);
-  EXPECT_EQ((std::vector<TTransparency>{10, 10, 10, 10, 10}), weights);
-  RowWeights(TTransparencyStyle::tsHGradient, 0, 100, 4, 8, 3, weights);
-  EXPECT_EQ((std::vector<TTransparency>{0, 25, 50, 75, 100}), weights);
-  RowWeights(TTransparencyStyle::tsVGradient, 0, 100, 4, 8, 6, weights);
-  EXPECT_EQ((std::vector<TTransparency>{75, 75, 75, 75, 75}), weights);
 }
 
 TEST(WallpaperTiles, CoverTheWindowAndOnePixelMore) {
