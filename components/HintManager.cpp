@@ -19,7 +19,9 @@ bool Empty(const TBitmap& bitmap) { return bitmap.Width() == 0 && bitmap.Height(
 }  // namespace
 
 THintManager::THintManager(TComponent* owner)
-    : TComponent(owner), wallPaper_(std::make_unique<TBitmap>()), hintFont_(std::make_unique<TFont>()) {
+    : TComponent(owner),
+      wallPaper_(std::make_unique<TBitmap>()),
+      hintFont_(std::make_unique<TFont>()) {
   if (Application) {
     showHintHook_ = InstallHook(Application->OnShowHint,
                                 [this](std::string& text, bool& canShow, THintInfo& info) {
@@ -110,7 +112,8 @@ void THintManager::ShowHintHandler(std::string& hintText, bool& canShow, THintIn
   if (OnShowHint) OnShowHint(hintText, canShow, info);
   if (!Application) return;
   for (TComponent* component : Application->Components()) {
-    if (auto* hint = dynamic_cast<TRegionHint*>(component)) hint->Canvas().Font().Assign(*hintFont_);
+    auto* hint = dynamic_cast<TRegionHint*>(component);
+    if (hint) hint->Canvas().Font().Assign(*hintFont_);
   }
 }
 

@@ -25,7 +25,7 @@ void TRegionHint::ComposeHintBackground(TBitmap* wallPaper) {
   if (!settings_.useWallPaper || (wallPaper && wallPaper->Empty())) wallPaper = nullptr;
   background_ = std::make_unique<TBitmap>();
   background_->SetPixelFormat(TPixelFormat::pf24bit);
-  background_->SetSize(Width() + 1, Height() + 1);
+  background_->SetSize(Saturate32(int64_t{Width()} + 1), Saturate32(int64_t{Height()} + 1));
   if (background_->Empty()) return;
   if (settings_.transparencyStyle == TTransparencyStyle::tsNone) {
     FillPlainly(wallPaper);
@@ -36,13 +36,17 @@ void TRegionHint::ComposeHintBackground(TBitmap* wallPaper) {
     FillPlainly(wallPaper);
     return;
   }
-  BitBlt(background_->Canvas().Handle(), 0, 0, Width() + 1, Height() + 1, display.Get(), Left(),
-         Top(), SRCCOPY);
+  BitBlt(background_->Canvas().Handle(), 0, 0, background_->Width(), background_->Height(),
+         display.Get(), Left(), Top(), SRCCOPY);
   std::unique_ptr<TBitmap> tile;
   if (wallPaper) {
     tile = std::make_unique<TBitmap>();
     tile->SetPixelFormat(TPixelFormat::pf24bit);
-    tile->SetSize(Width() + 1, Height() + 1);
+    tile->SetSize(background_->Width(), background_->Height());
+    if (tile->Empty()) {
+      FillPlainly(wallPaper);
+      return;
+    }
     TileWallPaper(*tile, *wallPaper, Width(), Height());
   }
   BlendWithFill(tile.get());
@@ -55,7 +59,7 @@ void TRegionHint::FillPlainly(TBitmap* wallPaper) {
   }
   TCanvas& canvas = background_->Canvas();
   canvas.Brush().SetColor(settings_.hintColor);
-  canvas.FillRect({0, 0, Width() + 1, Height() + 1});
+  canvas.FillRect({0, 0, background_->Width(), background_->Height()});
 }
 
 void TRegionHint::BlendWithFill(TBitmap* tile) {
@@ -65,9 +69,9 @@ void TRegionHint::BlendWithFill(TBitmap* tile) {
       tile ? std::vector<uint8_t>() : ColorRow(settings_.hintColor, static_cast<size_t>(width) + 1);
   std::vector<uint8_t*> screenRows;
   std::vector<const uint8_t*> fillRows;
-  for (int32_t y = 0; y <= height; ++y) {
-    screenRows.push_back(background_->ScanLine(y));
-    fillRows.push_back(tile ? tile->ScanLine(y) : colorRow.data());
+  for (int64_t y = 0; y <= height; ++y) {
+    screenRows.push_back(background_->ScanLine(static_cast<int>(y)));
+    fillRows.push_back(tile ? tile->ScanLine(static_cast<int>(y)) : colorRow.data());
   }
   BlendBackground({settings_.transparencyStyle, settings_.transparency, settings_.endTransparency},
                   width, height, screenRows, fillRows);

@@ -61,6 +61,17 @@ class BalloonTest : public testing::Test {
     } while (GetTickCount() - start < milliseconds);
   }
 
+  // Pumps until the condition holds, for at most `milliseconds`.
+  template <class Condition>
+  bool PumpUntil(Condition condition, DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+      if (GetTickCount() - start > milliseconds) return false;
+      Pump(10);
+    }
+    return true;
+  }
+
   // Somewhere over the backdrop, away from the target.
   static void ParkCursor() { SetCursorPos(40, 40); }
 

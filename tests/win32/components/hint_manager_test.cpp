@@ -26,13 +26,25 @@ TEST_F(HintManagerTest, StartsWithItsDefaultsThePlainClassAndItsTimingsInTheAppl
   EXPECT_EQ(16777215u, manager->HintColor());
   EXPECT_EQ(0u, manager->BorderColor());
   EXPECT_EQ(TAlignTXT::atCenter, manager->AlignText());
-  const int32_t kNumbers[][2] = {
-      {1, manager->BorderWidth()},   {1, manager->BorderHeight()},    {500, manager->HintPause()},
-      {5000, manager->HintHidePause()}, {25, manager->HintShortPause()}, {50, manager->Transparency()},
-      {100, manager->EndTransparency()}, {15, manager->RadiusWidth()}, {15, manager->RadiusHeight()},
-      {40, manager->ArrowWidth()},   {21, manager->ArrowHeight()},    {20, manager->ArrowOffsetHor()},
+  struct Number {
+    const char* name;
+    int32_t expected, actual;
   };
-  for (const auto& number : kNumbers) EXPECT_EQ(number[0], number[1]);
+  const Number kNumbers[] = {
+      {"BorderWidth", 1, manager->BorderWidth()},
+      {"BorderHeight", 1, manager->BorderHeight()},
+      {"HintPause", 500, manager->HintPause()},
+      {"HintHidePause", 5000, manager->HintHidePause()},
+      {"HintShortPause", 25, manager->HintShortPause()},
+      {"Transparency", 50, manager->Transparency()},
+      {"EndTransparency", 100, manager->EndTransparency()},
+      {"RadiusWidth", 15, manager->RadiusWidth()},
+      {"RadiusHeight", 15, manager->RadiusHeight()},
+      {"ArrowWidth", 40, manager->ArrowWidth()},
+      {"ArrowHeight", 21, manager->ArrowHeight()},
+      {"ArrowOffsetHor", 20, manager->ArrowOffsetHor()},
+  };
+  for (const Number& number : kNumbers) EXPECT_EQ(number.expected, number.actual) << number.name;
   EXPECT_FALSE(manager->UseWallPaper());
   EXPECT_TRUE(manager->WallPaper().Empty());
   EXPECT_EQ("Arial", manager->HintFont().Name());
@@ -55,8 +67,8 @@ TEST_F(HintManagerTest, TimingsAboveZeroReachTheApplicationOthersAreIgnored) {
     std::function<int32_t()> applications;
   };
   const Timing kTimings[] = {
-      {"HintPause", [&](int32_t v) { manager->SetHintPause(v); }, [&] { return manager->HintPause(); },
-       [&] { return application.HintPause(); }},
+      {"HintPause", [&](int32_t v) { manager->SetHintPause(v); },
+       [&] { return manager->HintPause(); }, [&] { return application.HintPause(); }},
       {"HintHidePause", [&](int32_t v) { manager->SetHintHidePause(v); },
        [&] { return manager->HintHidePause(); }, [&] { return application.HintHidePause(); }},
       {"HintShortPause", [&](int32_t v) { manager->SetHintShortPause(v); },
@@ -132,10 +144,9 @@ TEST_F(HintManagerTest, TheNextHintUsesTheClassInForce) {
     manager->SetActive(active);
     const POINT over = form->target->ClientToScreen({60, 5});
     SetCursorPos(over.x, over.y);
-    Pump(250);
     THintWindow* window = application.HintWindow();
     ASSERT_NE(nullptr, window);
-    EXPECT_TRUE(IsWindowVisible(window->Handle()));
+    EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(window->Handle()) != FALSE; }, 3000));
     EXPECT_EQ("hint of the target", window->Caption());
     EXPECT_EQ(active, dynamic_cast<TRegionHint*>(window) != nullptr);
     ParkCursor();

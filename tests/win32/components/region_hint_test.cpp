@@ -240,13 +240,15 @@ TEST_F(RegionHintTest, PaintsTheFillBlendedWithTheScreenBehindInsideItsFrame) {
        [](int x, int, int w) { return Blend(clWhite, kBackdrop, GradientWeight(0, 100, w, x)); }},
   };
   manager->SetEndTransparency(100);
+  int left = 150;
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
+    left += 120;  // each over the backdrop alone, not over the one before
     manager->SetTransparencyStyle(c.style);
     manager->SetTransparency(c.style == TTransparencyStyle::tsHGradient ? 0 : 10);
     manager->SetUseWallPaper(c.wallPaper);
     manager->SetHintColor(c.hintColor);
-    TRegionHint* hint = ShowAt({450, 350}, "      ");
+    TRegionHint* hint = ShowAt({left, 350}, "      ");
     ASSERT_NE(nullptr, hint);
     const int w = hint->Width(), h = hint->Height();
     const POINT kInside[] = {{20, 24}, {w - 20, h - 4}, {w / 2, (21 + h) / 2}, {w - 3, 40}};
@@ -322,7 +324,8 @@ TEST_F(RegionHintTest, JustifiedLinesFillTheTextWidthExceptTheLast) {
   EXPECT_GT(RightmostInk(hint, text.top, text.top + line), (text.left + text.right) / 2);
   EXPECT_LT(RightmostInk(hint, text.top + line, text.top + 2 * line), (text.left + text.right) / 2)
       << "the second row holds the short second line";
-  EXPECT_EQ(-1, RightmostInk(hint, text.top + 2 * line, text.bottom)) << "the third row stays empty";
+  EXPECT_EQ(-1, RightmostInk(hint, text.top + 2 * line, text.bottom))
+      << "the third row stays empty";
 }
 
 // An activation leaves its two regions and its background to the paint that
