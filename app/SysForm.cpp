@@ -3,6 +3,7 @@
 #include "app/SplashForm.h"
 #include "app/layout.h"
 #include "app/report_text.h"
+#include "components/BalloonHint.h"
 #include "components/KeyState.h"
 #include "framework/Clipboard.h"
 
@@ -19,6 +20,7 @@ void TSysForm::FormCreate(TObject*) {
   CheckBoxFPU->SetChecked(false);
   CheckBoxAPIC->SetChecked(false);
   CheckBoxFPU->SetColor(kPageColor);
+  HintManager->SetActive(true);
 }
 
 void TSysForm::HoverButton3Click(TObject*) { Close(); }

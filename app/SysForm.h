@@ -26,6 +26,7 @@
 namespace corvane {
 
 class TDiskInfo;
+class THintManager;
 class THoverButton;
 class THyperlinkLabel;
 class TKeyState;
@@ -53,6 +54,7 @@ class TSysForm : public TForm {
   TDiskInfo* DiskInfo = nullptr;
   TTimer* CorvaneTimer = nullptr;
   TKeyState* KeyStat = nullptr;
+  THintManager* HintManager = nullptr;
 
   // Report fields.
   TLabel *LabelComputer = nullptr, *LabelIP = nullptr, *LabelPhysical = nullptr;
@@ -139,6 +141,7 @@ class TSysForm : public TForm {
   void SetGaugePercent(int percent);
 
   void CreateWindowComponents();
+  void CreateHintManager();
   void CreateReportPage();
   void PlaceGauge(TPanel* body, const ReportRow& row);
   void BindFields();

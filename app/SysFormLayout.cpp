@@ -2,6 +2,7 @@
 // creation (back-to-front) order.
 #include "app/SysForm.h"
 #include "app/layout.h"
+#include "components/BalloonHint.h"
 #include "components/HoverButton.h"
 #include "components/HyperlinkLabel.h"
 #include "components/KeyState.h"
@@ -171,6 +172,26 @@ void TSysForm::CreateWindowComponents() {
   KeyStat->OnScrollLock = [this](TObject* sender) { KeyStatScrollLock(sender); };
   KeyStat->OnCapsLock = [this](TObject* sender) { KeyStatCapsLock(sender); };
   KeyStat->OnInsert = [this](TObject* sender) { KeyStatInsert(sender); };
+
+  CreateHintManager();
+}
+
+// Rounded, wallpapered balloons: 90 per cent wallpaper over 10 per cent screen.
+void TSysForm::CreateHintManager() {
+  HintManager = new THintManager(this);
+  HintManager->SetName("HintManager");
+  HintManager->SetHintStyle(THintStyle::hsRoundRect);
+  HintManager->SetHintColor(11075583);
+  TFont font;
+  SetFont(font, "Arial", -11, clBlack);
+  HintManager->SetHintFont(font);
+  HintManager->SetAlignText(TAlignTXT::atLeft);
+  HintManager->SetTransparency(10);
+  HintManager->SetEndTransparency(10);
+  TBitmap wallPaper;
+  LoadBitmapResource(wallPaper, "HINTWALLPAPER");
+  HintManager->SetWallPaper(wallPaper);
+  HintManager->SetUseWallPaper(true);
 }
 
 }  // namespace corvane

@@ -64,7 +64,7 @@ TControl* FindControlAtScreenPoint(POINT point) {
 
 TApplication::TApplication() : TComponent(nullptr) {
   Application = this;
-  hintWindowClass_ = [](TComponent* owner) { return new THintWindow(owner); };
+  hintWindowClass_ = HintWindowClassOf<THintWindow>();
   SetShowHint(true);
 }
 

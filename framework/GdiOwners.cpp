@@ -60,6 +60,18 @@ TMemoryDC::~TMemoryDC() {
   live_count::DeviceContext(-1);
 }
 
+// ---- TDisplayDC
+
+TDisplayDC::TDisplayDC() : dc_(CreateDCA("DISPLAY", nullptr, nullptr, nullptr)) {
+  if (dc_) live_count::DeviceContext(+1);
+}
+
+TDisplayDC::~TDisplayDC() {
+  if (!dc_) return;
+  DeleteDC(dc_);
+  live_count::DeviceContext(-1);
+}
+
 // ---- TSelectedObject
 
 TSelectedObject::TSelectedObject(HDC dc, HGDIOBJ object)

@@ -127,6 +127,22 @@ class TMemoryDC {
   HDC dc_;
 };
 
+// A context for the whole display (CreateDC "DISPLAY"), deleted at the end of
+// the scope.
+class TDisplayDC {
+ public:
+  TDisplayDC();
+  ~TDisplayDC();
+  TDisplayDC(const TDisplayDC&) = delete;
+  TDisplayDC& operator=(const TDisplayDC&) = delete;
+
+  HDC Get() const { return dc_; }
+  explicit operator bool() const { return dc_ != nullptr; }
+
+ private:
+  HDC dc_;
+};
+
 // Selects an object into a context and puts the previous one back at the end
 // of the scope.
 class TSelectedObject {

@@ -285,6 +285,19 @@ TColor TCanvas::Pixel(int x, int y) { return GetPixel(Handle(), x, y); }
 
 void TCanvas::SetPixel(int x, int y, TColor color) { ::SetPixel(Handle(), x, y, ColorToRGB(color)); }
 
+// Clipping regions are in device units, while the canvas draws in its own,
+// which a paint buffer or a child's paint moves by a viewport origin.
+void TCanvas::ClipToRegion(HRGN region) {
+  HDC dc = Handle();
+  if (!dc || !region) return;
+  TOwnedRegion device(CreateRectRgn(0, 0, 0, 0));
+  if (!device || CombineRgn(device.Get(), region, nullptr, RGN_COPY) == ERROR) return;
+  POINT origin = {0, 0};
+  LPtoDP(dc, &origin, 1);
+  OffsetRgn(device.Get(), origin.x, origin.y);
+  ExtSelectClipRgn(dc, device.Get(), RGN_AND);
+}
+
 void Frame3D(TCanvas& canvas, RECT& rect, TColor topLeft, TColor bottomRight, int width) {
   rect.right -= 1;
   rect.bottom -= 1;

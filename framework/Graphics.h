@@ -149,6 +149,9 @@ class TCanvas {
   void CopyRect(const RECT& dest, TCanvas& source, const RECT& sourceRect);
   TColor Pixel(int x, int y);
   void SetPixel(int x, int y, TColor color);
+  // Limits all further drawing to region, given in the canvas's coordinates,
+  // within the clipping already in force. The region stays the caller's.
+  void ClipToRegion(HRGN region);
 
  protected:
   // Lazy canvases make their context here when it is first needed.

@@ -24,6 +24,11 @@ void THintWindow::CreateParams(TCreateParams& params) {
   params.classStyle |= CS_SAVEBITS;
 }
 
+LRESULT THintWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCHITTEST) return HTTRANSPARENT;
+  return TWinControl::WndProc(message, wParam, lParam);
+}
+
 RECT THintWindow::CalcHintRect(int maxWidth, const std::string& text) {
   RECT rect = {0, 0, maxWidth, 0};
   Canvas().DrawText(text, rect, DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "framework/Application.h"
 #include "framework/WinControl.h"
 
 namespace corvane {
@@ -20,8 +21,18 @@ class THintWindow : public TWinControl {
 
  protected:
   void CreateParams(TCreateParams& params) override;
+  // The mouse goes through to what lies under the hint, so that a hint over
+  // the cursor never counts as the mouse leaving its control.
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void PaintWindow(TCanvas& canvas) override;
   void TextChanged() override {}
 };
+
+// Names a hint window class for the application: HintWindowClassOf<THintWindow>()
+// is the plain one.
+template <class Window>
+THintWindowClass HintWindowClassOf() {
+  return [](TComponent* owner) -> THintWindow* { return new Window(owner); };
+}
 
 }  // namespace corvane

@@ -287,6 +287,7 @@ void TWinControl::VisibleChanged() {
 }
 
 void TWinControl::EraseBackground(HDC dc) {
+  if (Color() == clNone) return;  // no colour: what lies behind stays
   RECT client;
   GetClientRect(window_, &client);
   FillRect(dc, &client, ColorBrush());

@@ -67,8 +67,18 @@ gui_click() {
 }
 
 # Places on the skinned main window, in its client coordinates (the skin's
-# origin). Every test clicks them through these names.
-gui_click_get_info() { gui_click 67 49; }
+# origin). Every test reaches them through these names.
+# "Get Info": the centre of its button.
+gui_get_info_client_point() { echo "67 49"; }
+# gui_get_info_point: the screen point of "Get Info".
+gui_get_info_point() {
+  # shellcheck disable=SC2046
+  gui_probe point $(gui_get_info_client_point)
+}
+gui_click_get_info() {
+  # shellcheck disable=SC2046
+  gui_click $(gui_get_info_client_point)
+}
 gui_click_quit() { gui_click 67 83; }
 # The welcome banner: gives the window the keyboard and does nothing else.
 gui_click_banner() { gui_click 320 328; }

@@ -10,8 +10,10 @@ rect_size() { awk '{ print $3 - $1, $4 - $2 }' <<<"$1"; }
 gui_start win2k
 before=$(gui_probe rect TSysForm)
 expect_eq "window size" "554 414" "$(rect_size "$before")"
-expect_eq "the surround's corner is cut away" "0" "$(gui_probe region 0 0)"
-expect_eq "the title strip is part of the window" "1" "$(gui_probe region $(gui_title_strip_point))"
+expect_eq "the window is shaped" complex "$(gui_probe region TSysForm)"
+expect_eq "the surround's corner is cut away" "0" "$(gui_probe inside TSysForm 0 0)"
+expect_eq "the title strip is part of the window" "1" \
+  "$(gui_probe inside TSysForm $(gui_title_strip_point))"
 
 read -r left top _ <<<"$before"
 read -r x y <<<"$(gui_probe point $(gui_title_strip_point))"

@@ -7,13 +7,15 @@
 //                                  for a file dialog the file name and type and whether
 //                                  the name box has the keyboard, for a message box its
 //                                  text, as key=value lines
-//   gui_probe region X Y           prints 1 when the main window's region holds its point X Y,
-//                                  0 when not, "none" when the window has no region
 //   gui_probe taskbar              prints "CLASS TITLE" of each window of the main window's
 //                                  program that gets a task-bar button, one a line
 //   gui_probe cursor PROGRAM NAME  prints a cursor resource of a program: the hot
 //                                  spot ("X Y"), then rows of '.' clear, '#' black,
 //                                  'o' white, '~' inverted
+//   gui_probe topmost CLASS        prints 1 when that window stays above the others
+//   gui_probe region CLASS         prints the kind of its window region: none, simple or complex
+//   gui_probe inside CLASS X Y     prints 1 when its window region holds the window point X Y
+//   gui_probe foreground           prints the class of the active window
 #include <windows.h>
 #include <dlgs.h>
 #include <fcntl.h>
@@ -105,19 +107,6 @@ int PrintDialog() {
   return 0;
 }
 
-int PrintRegionHolds(int x, int y) {
-  HWND window = FindWindowA(kMainWindowClass, nullptr);
-  if (!window) return 2;
-  HRGN region = CreateRectRgn(0, 0, 0, 0);
-  if (GetWindowRgn(window, region) == ERROR) {
-    std::printf("none\n");
-  } else {
-    std::printf("%d\n", PtInRegion(region, x, y) ? 1 : 0);
-  }
-  DeleteObject(region);
-  return 0;
-}
-
 // The shell's rule: a visible top-level window gets a task-bar button when it
 // has WS_EX_APPWINDOW, or when it is neither owned nor a tool window.
 bool HasTaskBarButton(HWND window) {
@@ -192,6 +181,41 @@ int PrintCursor(const char* program, const char* name) {
   return 0;
 }
 
+int PrintTopmost(const char* windowClass) {
+  HWND window = FindWindowA(windowClass, nullptr);
+  if (!window) return 2;
+  std::printf("%d\n", (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) ? 1 : 0);
+  return 0;
+}
+
+int PrintRegionKind(const char* windowClass) {
+  HWND window = FindWindowA(windowClass, nullptr);
+  if (!window) return 2;
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  const int kind = GetWindowRgn(window, region);
+  DeleteObject(region);
+  std::printf("%s\n", kind == COMPLEXREGION ? "complex" : kind == SIMPLEREGION ? "simple" : "none");
+  return 0;
+}
+
+int PrintInside(const char* windowClass, int x, int y) {
+  HWND window = FindWindowA(windowClass, nullptr);
+  if (!window) return 2;
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  const bool inside = GetWindowRgn(window, region) != ERROR && PtInRegion(region, x, y);
+  DeleteObject(region);
+  std::printf("%d\n", inside ? 1 : 0);
+  return 0;
+}
+
+int PrintForeground() {
+  char name[256] = "";
+  HWND window = GetForegroundWindow();
+  if (window) GetClassNameA(window, name, sizeof name);
+  std::printf("%s\n", name);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -201,13 +225,17 @@ int main(int argc, char** argv) {
   if (command == "visible" && argc == 3) return PrintVisible(argv[2]);
   if (command == "rect" && argc == 3) return PrintRect(argv[2]);
   if (command == "dialog") return PrintDialog();
-  if (command == "region" && argc == 4) {
-    return PrintRegionHolds(std::atoi(argv[2]), std::atoi(argv[3]));
-  }
   if (command == "taskbar") return PrintTaskBar();
   if (command == "cursor" && argc == 4) return PrintCursor(argv[2], argv[3]);
+  if (command == "topmost" && argc == 3) return PrintTopmost(argv[2]);
+  if (command == "region" && argc == 3) return PrintRegionKind(argv[2]);
+  if (command == "inside" && argc == 5) {
+    return PrintInside(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+  }
+  if (command == "foreground") return PrintForeground();
   std::fprintf(stderr,
                "usage: gui_probe clipboard | point X Y | visible CLASS | rect CLASS | dialog |"
-               " region X Y | taskbar | cursor PROGRAM NAME\n");
+               " taskbar | cursor PROGRAM NAME | topmost CLASS | region CLASS |"
+               " inside CLASS X Y | foreground\n");
   return 1;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/SysForm.h"
+#include "components/BalloonHint.h"
 #include "components/HoverButton.h"
 #include "components/SkinImage.h"
 #include "framework/Application.h"
@@ -151,6 +152,29 @@ TEST_F(SysFormTest, StartsWithTheHiddenPageAndEveryFieldAtItsPlaceholder) {
   }
   EXPECT_EQ(static_cast<TColor>(10840372), form->CheckBoxFPU->Color());
   EXPECT_EQ(0, form->ReportText().find("Corvane report\r\n[Personal Computer]\r\nName:\t-\r\n"));
+}
+
+TEST_F(SysFormTest, HintsShowInTheActiveManagersRoundedWallpaperedBalloons) {
+  THintManager* manager = form->HintManager;
+  ASSERT_NE(nullptr, manager);
+  EXPECT_EQ(manager, TRegionHint::FindHintManager());
+  EXPECT_TRUE(manager->Active());
+  EXPECT_NE(nullptr, dynamic_cast<TRegionHint*>(application.HintWindow()));
+  EXPECT_EQ(THintStyle::hsRoundRect, manager->HintStyle());
+  EXPECT_EQ(11075583u, manager->HintColor());
+  EXPECT_EQ("Arial", manager->HintFont().Name());
+  EXPECT_EQ(-11, manager->HintFont().Height());
+  EXPECT_EQ(clBlack, manager->HintFont().Color());
+  EXPECT_EQ(0, manager->HintFont().Style());
+  EXPECT_EQ(TAlignTXT::atLeft, manager->AlignText());
+  EXPECT_EQ(10, manager->Transparency());
+  EXPECT_EQ(10, manager->EndTransparency());
+  EXPECT_TRUE(manager->UseWallPaper());
+  EXPECT_EQ(1024, manager->WallPaper().Width());
+  EXPECT_EQ(124, manager->WallPaper().Height());
+  EXPECT_EQ(TPixelFormat::pf8bit, manager->WallPaper().PixelFormat());
+  EXPECT_EQ(TTransparencyStyle::tsConstant, manager->TransparencyStyle()) << "the rest at defaults";
+  EXPECT_EQ(TArrowStyle::asArrow, manager->ArrowStyle());
 }
 
 TEST_F(SysFormTest, DragMovesTheWindowByTheMouseDelta) {

@@ -49,6 +49,22 @@ class RecordingControl : public TGraphicControl {
   void Click() override { journal.push_back("click"); }
 };
 
+// A windowed control that fills its whole client area red through a clipping
+// region given in its own coordinates, over its blue background.
+class ClippedPainter : public TWinControl {
+ public:
+  using TWinControl::TWinControl;
+  RECT clip = {10, 10, 20, 20};
+
+ protected:
+  void PaintWindow(TCanvas& canvas) override {
+    const TOwnedRegion region(CreateRectRgnIndirect(&clip));
+    canvas.ClipToRegion(region.Get());
+    canvas.Brush().SetColor(clRed);
+    canvas.FillRect(ClientRect());
+  }
+};
+
 class FrameworkTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -154,6 +170,48 @@ TEST_F(FrameworkTest, AHintShowsAfterItsPauseAndHidesAfterItsHidePause) {
   EXPECT_EQ("changed by the hook", application.HintWindow()->Caption());
   PumpFor(800);
   EXPECT_FALSE(IsWindowVisible(hint)) << "gone after the hide pause";
+}
+
+TEST_F(FrameworkTest, AHintUnderTheCursorLetsTheMouseThroughToTheControlBelow) {
+  auto* panel = new TPanel(form);
+  panel->SetParent(form);
+  panel->SetBounds(20, 20, 100, 40);
+  PointAt(panel, 50, 20);
+  application.DoIdle();
+  ASSERT_EQ(panel, application.MouseControl());
+  const POINT cursor = panel->ClientToScreen({50, 20});
+  THintWindow* hint = application.HintWindow();
+  hint->ActivateHint({cursor.x - 5, cursor.y - 5, cursor.x + 60, cursor.y + 20}, "over the cursor");
+  ASSERT_TRUE(IsWindowVisible(hint->Handle()));
+  EXPECT_EQ(panel, FindControlAtScreenPoint(cursor));
+  application.DoIdle();
+  EXPECT_EQ(panel, application.MouseControl()) << "the hint is no control under the mouse";
+}
+
+// The paint buffer is moved to the updated area; a region in client
+// coordinates must still clip where it lies on the window.
+TEST_F(FrameworkTest, ClippingToARegionLandsWhereTheRegionIsInAPartialBufferedPaint) {
+  auto* painter = new ClippedPainter(form);
+  painter->SetParent(form);
+  painter->SetColor(clBlue);
+  painter->SetBounds(0, 0, 60, 60);
+  application.ProcessMessages();
+  const RECT updated = {5, 5, 40, 40};
+  InvalidateRect(painter->Handle(), &updated, TRUE);
+  UpdateWindow(painter->Handle());
+  struct Case {
+    int x, y;
+    COLORREF expected;
+  };
+  const Case kCases[] = {
+      {10, 10, RGB(255, 0, 0)}, {19, 19, RGB(255, 0, 0)}, {15, 12, RGB(255, 0, 0)},
+      {7, 7, RGB(0, 0, 255)},   {20, 20, RGB(0, 0, 255)}, {25, 25, RGB(0, 0, 255)},
+  };
+  const TWindowDC dc(painter->Handle());
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+    EXPECT_EQ(c.expected, GetPixel(dc.Get(), c.x, c.y));
+  }
 }
 
 TEST_F(FrameworkTest, AWindowlessControlGetsTheMouseInItsOwnCoordinatesAndClicksOnRelease) {
