@@ -15,6 +15,7 @@
 
 #include "app/SysForm.h"
 #include "components/BalloonHint.h"
+#include "components/HoverButton.h"
 #include "components/balloon_fill.h"
 #include "framework/Application.h"
 
