@@ -15,24 +15,26 @@ constexpr uint32_t kNoPixel = 0xFFFFFFFF;
 
 POINT ToPoint(const BalloonPoint& point) { return {point.x, point.y}; }
 
-HRGN CreateBodyRegion(THintStyle style, const BalloonRect& band, const BalloonSettings& settings) {
+TOwnedRegion CreateBodyRegion(THintStyle style, const BalloonRect& band,
+                              const BalloonSettings& settings) {
   switch (style) {
     case THintStyle::hsRectangle:
-      return CreateRectRgn(band.left, band.top, band.right, band.bottom);
+      return TOwnedRegion(CreateRectRgn(band.left, band.top, band.right, band.bottom));
     case THintStyle::hsElliptic:
-      return CreateEllipticRgn(band.left, band.top, band.right, band.bottom);
+      return TOwnedRegion(CreateEllipticRgn(band.left, band.top, band.right, band.bottom));
     case THintStyle::hsCutAngleRect: {
       const auto outline = CutAngleOutline(band, settings.radiusWidth, settings.radiusHeight);
       std::array<POINT, outline.size()> points;
       for (size_t i = 0; i < outline.size(); ++i) points[i] = ToPoint(outline[i]);
-      return CreatePolygonRgn(points.data(), static_cast<int>(points.size()), WINDING);
+      return TOwnedRegion(
+          CreatePolygonRgn(points.data(), static_cast<int>(points.size()), WINDING));
     }
     case THintStyle::hsRoundRect:
       break;
   }
-  return CreateRoundRectRgn(band.left, band.top, band.right, band.bottom,
-                            Saturate32(2 * int64_t{settings.radiusWidth}),
-                            Saturate32(2 * int64_t{settings.radiusHeight}));
+  return TOwnedRegion(CreateRoundRectRgn(band.left, band.top, band.right, band.bottom,
+                                         Saturate32(2 * int64_t{settings.radiusWidth}),
+                                         Saturate32(2 * int64_t{settings.radiusHeight})));
 }
 
 // The mask's pixels as colours 0x00BBGGRR, read in one call.
@@ -176,7 +178,7 @@ void TRegionHint::BuildRegions(const BalloonWorking& working, POINT cursor, int3
   const bool hasArrow = settings_.arrowStyle == TArrowStyle::asArrow;
   const bool atBottom = ArrowAtBottom(working.direction, working.belowCursor);
   const BalloonRect band = BodyBand(hasArrow, atBottom, Width(), Height(), settings_.arrowHeight);
-  shapeRegion_.Reset(CreateBodyRegion(settings_.hintStyle, band, settings_));
+  shapeRegion_ = CreateBodyRegion(settings_.hintStyle, band, settings_);
   arrowRegion_.Reset();
   if (!hasArrow) return;
   const BalloonArrow arrow = PlaceArrow(

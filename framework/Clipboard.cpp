@@ -2,27 +2,22 @@
 
 #include <cstring>
 
+#include "framework/GlobalBlock.h"
+
 namespace corvane {
 
 bool SetClipboardText(HWND owner, const std::string& text) {
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-  if (!memory) return false;
-  void* data = GlobalLock(memory);
-  if (!data) {
-    GlobalFree(memory);
-    return false;
-  }
+  TGlobalBlock memory;
+  void* data = memory.Resize(text.size() + 1);
+  if (!data) return false;
   std::memcpy(data, text.c_str(), text.size() + 1);
-  GlobalUnlock(memory);
-  if (!OpenClipboard(owner)) {
-    GlobalFree(memory);
-    return false;
-  }
+  memory.Unlock();
+  if (!OpenClipboard(owner)) return false;
   EmptyClipboard();
-  // On success the clipboard owns the memory.
-  const bool placed = SetClipboardData(CF_TEXT, memory) != nullptr;
+  // On success the clipboard owns the memory; otherwise it is still ours to free.
+  const bool placed = SetClipboardData(CF_TEXT, memory.Get()) != nullptr;
+  if (placed) memory.HandOver();
   CloseClipboard();
-  if (!placed) GlobalFree(memory);
   return placed;
 }
 

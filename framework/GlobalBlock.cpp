@@ -27,6 +27,14 @@ void* TGlobalBlock::Resize(size_t bytes) {
   return data;
 }
 
+HGLOBAL TGlobalBlock::HandOver() {
+  Unlock();
+  HGLOBAL block = block_;
+  if (block_) live_count::GlobalBlock(-1);
+  block_ = nullptr;
+  return block;
+}
+
 void TGlobalBlock::Unlock() {
   if (!locked_) return;
   GlobalUnlock(block_);

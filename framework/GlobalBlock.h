@@ -21,6 +21,10 @@ class TGlobalBlock {
   void* Resize(size_t bytes);
   void Unlock();
   bool Allocated() const { return block_ != nullptr; }
+  HGLOBAL Get() const { return block_; }
+  // Gives the unlocked block to a call that takes ownership of it (the
+  // clipboard); holds nothing after.
+  HGLOBAL HandOver();
 
  private:
   HGLOBAL block_ = nullptr;
