@@ -10,6 +10,7 @@
 #include "components/BalloonHint.h"
 #include "framework/Application.h"
 #include "framework/Panel.h"
+#include "tests/win32/message_pump.h"
 
 namespace corvane {
 
@@ -51,15 +52,7 @@ class BalloonTest : public testing::Test {
     Pump(300);
   }
 
-  // Dispatches messages and runs idle steps for a while, as the loop would.
-  void Pump(DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    do {
-      application.ProcessMessages();
-      application.DoIdle();
-      Sleep(5);
-    } while (GetTickCount() - start < milliseconds);
-  }
+  void Pump(DWORD milliseconds) { PumpMessages(application, milliseconds); }
 
   // Pumps until the condition holds, for at most `milliseconds`.
   template <class Condition>

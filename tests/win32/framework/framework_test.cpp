@@ -12,25 +12,12 @@
 #include "framework/HintWindow.h"
 #include "framework/Label.h"
 #include "framework/Panel.h"
+#include "tests/win32/framework/probe_form.h"
+#include "tests/win32/message_pump.h"
 #include "framework/Screen.h"
 
 namespace corvane {
 namespace {
-
-constexpr UINT kProbeMessage = WM_APP + 7;
-
-// A form that counts the probe messages its window receives.
-class CountingForm : public TForm {
- public:
-  using TForm::TForm;
-  int probes = 0;
-
- protected:
-  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == kProbeMessage) ++probes;
-    return TForm::WndProc(message, wParam, lParam);
-  }
-};
 
 // A windowless control that records the notifications it gets.
 class RecordingControl : public TGraphicControl {
@@ -68,7 +55,7 @@ class ClippedPainter : public TWinControl {
 class FrameworkTest : public testing::Test {
  protected:
   void SetUp() override {
-    form = new CountingForm(&application);
+    form = new ProbeForm(&application);
     form->SetName("FrameworkForm");
     form->SetBorderStyle(TFormBorderStyle::bsNone);
     form->SetBounds(100, 100, 300, 200);
@@ -76,15 +63,7 @@ class FrameworkTest : public testing::Test {
     application.ProcessMessages();
   }
 
-  // Pumps messages for a while, as the loop would, without blocking.
-  void PumpFor(DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < milliseconds) {
-      application.ProcessMessages();
-      application.DoIdle();
-      Sleep(10);
-    }
-  }
+  void PumpFor(DWORD milliseconds) { PumpMessages(application, milliseconds); }
 
   void PointAt(TControl* control, int x, int y) {
     const POINT screen = control->ClientToScreen({x, y});
@@ -92,7 +71,7 @@ class FrameworkTest : public testing::Test {
   }
 
   TApplication application;
-  CountingForm* form = nullptr;
+  ProbeForm* form = nullptr;
 };
 
 TEST_F(FrameworkTest, TheMessageHookSeesMessagesBeforeDispatchAndCanSwallowThem) {

@@ -13,23 +13,11 @@
 #include "framework/GdiOwners.h"
 #include "framework/Label.h"
 #include "framework/Timer.h"
+#include "tests/win32/framework/probe_form.h"
+#include "tests/win32/message_pump.h"
 
 namespace corvane {
 namespace {
-
-constexpr UINT kProbeMessage = WM_APP + 9;
-
-class ProbeForm : public TForm {
- public:
-  using TForm::TForm;
-  int probes = 0;
-
- protected:
-  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == kProbeMessage) ++probes;
-    return TForm::WndProc(message, wParam, lParam);
-  }
-};
 
 // A windowless control whose painting fails while `failing` is set.
 class FailingPainter : public TGraphicControl {
@@ -62,14 +50,7 @@ class SystemBoundaryTest : public testing::Test {
     Pump(100);
   }
 
-  void Pump(DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    do {
-      application.ProcessMessages();
-      application.DoIdle();
-      Sleep(5);
-    } while (GetTickCount() - start < milliseconds);
-  }
+  void Pump(DWORD milliseconds) { PumpMessages(application, milliseconds); }
 
   // The window still takes and dispatches messages.
   bool StillRunning() {
