@@ -49,10 +49,11 @@ void TSysForm::RunSection(void (TSysForm::*section)()) {
   }
 }
 
+// The window takes no input until the run ends, also when there is no splash to show.
 void TSysForm::ShowSplash() {
-  if (!SplashForm) return;
-  SplashForm->Show();
+  if (SplashForm) SplashForm->Show();
   SetEnabled(false);
+  if (!SplashForm) return;
   SplashForm->Repaint();
   SplashForm->BringToFront();
 }

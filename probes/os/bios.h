@@ -48,11 +48,15 @@ BiosLines ReadRegistryBios(Registry& registry);
 
 // The zero-terminated text at address, at most kBiosTextCapacity bytes, read
 // only from pages the process can read: it stops where they end, and is
-// "UnAvailable?!" when the first byte cannot be read. Never faults.
-ReportLine ReadMemoryText(uintptr_t address);
+// "UnAvailable?!" when the first byte cannot be read. A page counts as
+// readable when the memory query says so, or, with guardedCheck, when a
+// guarded read check succeeds on it. Never faults.
+ReportLine ReadMemoryText(uintptr_t address, bool guardedCheck);
 
 // The Windows 95 family's lines: each text read from the BIOS area where the
 // process can read it (at most kBiosTextCapacity bytes), else "UnAvailable?!".
+// That family maps the area into every process without always reporting the
+// pages as committed, so the guarded check is used here.
 BiosLines ReadBiosArea();
 
 // The whole section for the platform family of the run's version record.

@@ -168,20 +168,15 @@ TEST(ScratchKeys, InstalledVersionLongerThanEightBytesLeavesTheLine) {
   EXPECT_EQ(kUnchanged, ScratchEnvironment("DirectX installed version too long", true).LabelX);
 }
 
-// Wine keeps the first megabyte committed but without access (it maps it on
-// the first fault), so there the lines show "UnAvailable?!"; where the pages
-// can be read, each line is the text found there.
+// Wine keeps the first megabyte committed but without access, and a guarded
+// read fails there too, so there the lines show "UnAvailable?!"; where the
+// pages can be read, each line is the text found there.
 TEST(BiosArea, EachLineIsTheTextThereOrUnAvailable) {
   const BiosLines lines = ReadBiosLines(ReadVersionRecord());
   for (const BiosText& text : kBiosTexts) {
     SCOPED_TRACE(testing::Message() << std::hex << text.address);
-    MEMORY_BASIC_INFORMATION region;
-    ASSERT_EQ(sizeof region, VirtualQuery(reinterpret_cast<LPCVOID>(text.address), &region,
-                                          sizeof region));
-    const bool readable = region.State == MEM_COMMIT &&
-                          (region.Protect & (PAGE_NOACCESS | PAGE_GUARD)) == 0;
-    if (readable) {
-      const char* there = reinterpret_cast<const char*>(static_cast<uintptr_t>(text.address));
+    const char* there = reinterpret_cast<const char*>(static_cast<uintptr_t>(text.address));
+    if (!IsBadReadPtr(there, 1)) {
       const std::string expected(there, strnlen(there, kBiosTextCapacity));
       EXPECT_EQ(ReportLine(expected), lines.*text.line);
     } else {
@@ -190,15 +185,17 @@ TEST(BiosArea, EachLineIsTheTextThereOrUnAvailable) {
   }
 }
 
-// Two pages: the first readable, the second without access.
+// Three pages: the first readable, the second without access, the third
+// reserved and never committed.
 class MemoryText : public testing::Test {
  protected:
   void SetUp() override {
     SYSTEM_INFO info;
     GetSystemInfo(&info);
     page_ = info.dwPageSize;
-    base_ = static_cast<char*>(VirtualAlloc(nullptr, 2 * page_, MEM_COMMIT, PAGE_READWRITE));
+    base_ = static_cast<char*>(VirtualAlloc(nullptr, 3 * page_, MEM_RESERVE, PAGE_NOACCESS));
     ASSERT_NE(nullptr, base_);
+    ASSERT_NE(nullptr, VirtualAlloc(base_, 2 * page_, MEM_COMMIT, PAGE_READWRITE));
     std::memset(base_, 'x', page_);
     DWORD old = 0;
     ASSERT_TRUE(VirtualProtect(base_ + page_, page_, PAGE_NOACCESS, &old));
@@ -214,11 +211,15 @@ class MemoryText : public testing::Test {
 
 TEST_F(MemoryText, ReadsOnlyWhatTheProcessCanRead) {
   std::memcpy(base_, "Award BIOS", 11);
-  EXPECT_EQ(ReportLine("Award BIOS"), ReadMemoryText(At(0)));
-  EXPECT_EQ(ReportLine(std::string(kBiosTextCapacity, 'x')), ReadMemoryText(At(100)));
-  EXPECT_EQ(ReportLine("xxx"), ReadMemoryText(At(page_ - 3)));
-  EXPECT_EQ(ReportLine("UnAvailable?!"), ReadMemoryText(At(page_)));
-  EXPECT_EQ(ReportLine("UnAvailable?!"), ReadMemoryText(0));
+  for (bool guarded : {false, true}) {
+    SCOPED_TRACE(guarded ? "with the guarded check" : "memory query only");
+    EXPECT_EQ(ReportLine("Award BIOS"), ReadMemoryText(At(0), guarded));
+    EXPECT_EQ(ReportLine(std::string(kBiosTextCapacity, 'x')), ReadMemoryText(At(100), guarded));
+    EXPECT_EQ(ReportLine("xxx"), ReadMemoryText(At(page_ - 3), guarded));
+    EXPECT_EQ(ReportLine("UnAvailable?!"), ReadMemoryText(At(page_), guarded));
+    EXPECT_EQ(ReportLine("UnAvailable?!"), ReadMemoryText(At(2 * page_), guarded));
+    EXPECT_EQ(ReportLine("UnAvailable?!"), ReadMemoryText(0, guarded));
+  }
 }
 
 TEST(Uptime, TakesTheLocaleNamesSundayFirst) {
