@@ -2,7 +2,6 @@
 // The four lines of the "BIOS" section: from the registry on the NT family,
 // from the BIOS memory area on the Windows 95 family.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,12 +14,10 @@
 namespace corvane {
 
 struct BiosLines {
-  ReportLine LabelBIOSName;
-  ReportLine LabelBIOSDate;
-  ReportLine LabelBIOSCopyright;
-  ReportLine LabelBIOSInfo;  // never written on the NT family
-
-  std::array<FieldLine, 4> Fields() const;
+  ReportLine name;
+  ReportLine date;
+  ReportLine copyright;
+  ReportLine extendedInfo;  // never written on the NT family
 };
 
 // Raw registry reads and BIOS texts never take more than this many bytes.
@@ -33,10 +30,10 @@ struct BiosText {
 };
 
 inline constexpr BiosText kBiosTexts[] = {
-    {0xFE061, &BiosLines::LabelBIOSName},
-    {0xFFFF5, &BiosLines::LabelBIOSDate},
-    {0xFE091, &BiosLines::LabelBIOSCopyright},
-    {0xFEC71, &BiosLines::LabelBIOSInfo},
+    {0xFE061, &BiosLines::name},
+    {0xFFFF5, &BiosLines::date},
+    {0xFE091, &BiosLines::copyright},
+    {0xFEC71, &BiosLines::extendedInfo},
 };
 
 // The bytes up to the first zero byte, or all of them when there is none.

@@ -56,12 +56,6 @@ double RunningSeconds(int64_t ticks, int64_t clockRate) {
 
 }  // namespace
 
-std::array<FieldLine, 3> UptimeLines::Fields() const {
-  return {{{"LabelBootDate", &LabelBootDate},
-           {"LabelBootTime", &LabelBootTime},
-           {"LabelTime", &LabelTime}}};
-}
-
 LocalDateTime SecondsBefore(const LocalDateTime& now, double seconds) {
   const int64_t total = DaysFromCivil(now.year, now.month, now.day) * kMillisecondsPerDay +
                         MillisecondsOfDay(now) - std::llround(seconds * 1000.0);

@@ -27,11 +27,9 @@ struct LocaleNames {
 };
 
 struct UptimeLines {
-  ReportLine LabelBootDate;
-  ReportLine LabelBootTime;
-  ReportLine LabelTime;  // "Active Time:"
-
-  std::array<FieldLine, 3> Fields() const;
+  ReportLine bootDate;
+  ReportLine bootTime;
+  ReportLine activeTime;
 };
 
 // The moment the given number of seconds before now, to the millisecond.

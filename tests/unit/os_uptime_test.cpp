@@ -53,9 +53,9 @@ TEST(UptimeLines, TakeDateAndTimeFromOneBootMoment) {
   for (const BootCase& c : kBootCases) {
     SCOPED_TRACE(c.what);
     const UptimeLines lines = ComputeUptimeLines(c.ticks, c.clockRate, c.now, EnglishNames());
-    EXPECT_EQ(c.date, lines.LabelBootDate);
-    EXPECT_EQ(c.time, lines.LabelBootTime);
-    EXPECT_EQ(c.active, lines.LabelTime);
+    EXPECT_EQ(c.date, lines.bootDate);
+    EXPECT_EQ(c.time, lines.bootTime);
+    EXPECT_EQ(c.active, lines.activeTime);
   }
 }
 
@@ -64,9 +64,9 @@ TEST(UptimeLines, AreUnknownWithoutAMeasuredClockRate) {
     SCOPED_TRACE(rate);
     const UptimeLines lines = ComputeUptimeLines(5000, rate, At(2026, 1, 1, 0, 0, 0),
                                                  EnglishNames());
-    EXPECT_EQ("Unknown?!", lines.LabelBootDate);
-    EXPECT_EQ("Unknown?!", lines.LabelBootTime);
-    EXPECT_EQ("Unknown?!", lines.LabelTime);
+    EXPECT_EQ("Unknown?!", lines.bootDate);
+    EXPECT_EQ("Unknown?!", lines.bootTime);
+    EXPECT_EQ("Unknown?!", lines.activeTime);
     EXPECT_EQ("Unknown?!", ActiveTimeText(5000, rate));
   }
   EXPECT_EQ("1 Minute, 1 Second.", ActiveTimeText(61LL * 3000000000LL, 3000000000LL));

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "app/SysForm.h"
+#include "app/report_fields.h"
 #include "framework/Application.h"
 
 namespace corvane {
@@ -152,6 +155,14 @@ TEST_F(SysFormTest, AMoveWithoutADragDoesNothing) {
   Send(form->Panel5, WM_MOUSEMOVE, 0, 3, 3);
   EXPECT_EQ(left, form->Left());
   EXPECT_EQ(top, form->Top());
+}
+
+TEST_F(SysFormTest, EveryLabelTheRunWritesIsBoundToItsComponent) {
+  for (const ReportFieldSource& source : ReportFieldSources()) {
+    SCOPED_TRACE(source.field);
+    EXPECT_EQ(form->FindComponent(source.field), form->BoundLabel(source.field));
+  }
+  EXPECT_THROW(form->BoundLabel("LabelMixer"), std::logic_error);
 }
 
 // A click toggles the box and raises its click event; the handler syncs the
