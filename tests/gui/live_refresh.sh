@@ -8,7 +8,7 @@ lock_box() { gui_field "$(gui_report)" "Operating System" "$1"; }
 active_time() { gui_field "$(gui_report)" "Operating System" "Active Time:"; }
 
 gui_start win2k
-gui_click 300 350   # the welcome banner: gives the window the keyboard, does nothing else
+gui_click_at banner   # gives the window the keyboard, does nothing else
 
 # Before the first run the timer does not tick.
 expect_eq "Active Time before the run" "-" "$(active_time)"
@@ -25,7 +25,7 @@ for key in Caps_Lock Num_Lock; do
   gui_wait_for "$box to follow $key back" '[ "$(lock_box "$box")" = "$initial" ]' 10
 done
 
-gui_click 83 73   # "Get Info"
+gui_click_get_info
 gui_wait_for "the report page" '[ "$(active_time)" != "-" ]' 30
 first=$(active_time)
 sleep 1.2
