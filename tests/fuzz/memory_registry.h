@@ -6,6 +6,7 @@
 // letter case, as the system compares them; subkeys in the order they were
 // added; text and raw reads decoded by the reader's own rules.
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <string>
@@ -29,9 +30,9 @@ class MemoryRegistry final : public Registry {
     for (const std::string& part : parts) {
       if (part.empty()) return false;
       const std::string child = parent.empty() ? part : parent + "\\" + part;
-      if (keys_.find(Folded(child)) == keys_.end()) {
-        keys_[Folded(child)];
-        keys_[Folded(parent)].subkeys.push_back(part);
+      if (keys_.find(child) == keys_.end()) {
+        keys_[child];
+        keys_[parent].subkeys.push_back(part);
       }
       parent = child;
     }
@@ -40,7 +41,7 @@ class MemoryRegistry final : public Registry {
 
   // Sets a value of the key at path, adding the key when it is missing.
   void SetValue(const std::string& path, const std::string& name, RegistryValue value) {
-    if (AddKey(path)) keys_[Folded(path)].values[Folded(name)] = std::move(value);
+    if (AddKey(path)) keys_[path].values[name] = std::move(value);
   }
 
   bool OpenKey(const std::string& path) override {
@@ -48,7 +49,7 @@ class MemoryRegistry final : public Registry {
     std::string full = request.fromRoot ? request.path : openPath_;
     if (!request.fromRoot && !request.path.empty())
       full = full.empty() ? request.path : full + "\\" + request.path;
-    const auto found = keys_.find(Folded(full));
+    const auto found = keys_.find(full);
     if (found == keys_.end()) return false;
     open_ = &found->second;
     openPath_ = full;
@@ -80,16 +81,21 @@ class MemoryRegistry final : public Registry {
   }
 
  private:
-  struct Key {
-    std::vector<std::string> subkeys;              // names as added, in order
-    std::map<std::string, RegistryValue> values;  // by folded name
+  // Orders names as the system compares them, without regard to letter case.
+  struct CaselessLess {
+    bool operator()(const std::string& a, const std::string& b) const {
+      return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                          [](char x, char y) { return Lower(x) < Lower(y); });
+    }
+    static unsigned char Lower(char c) {
+      return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
+    }
   };
 
-  static std::string Folded(const std::string& text) {
-    std::string folded = text;
-    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return folded;
-  }
+  struct Key {
+    std::vector<std::string> subkeys;                           // names as added, in order
+    std::map<std::string, RegistryValue, CaselessLess> values;  // by name
+  };
 
   static std::vector<std::string> Split(const std::string& path) {
     std::vector<std::string> parts;
@@ -105,11 +111,11 @@ class MemoryRegistry final : public Registry {
 
   const RegistryValue* Find(const std::string& name) const {
     if (!open_) return nullptr;
-    const auto found = open_->values.find(Folded(name));
+    const auto found = open_->values.find(name);
     return found == open_->values.end() ? nullptr : &found->second;
   }
 
-  std::map<std::string, Key> keys_;  // by folded path from the root
+  std::map<std::string, Key, CaselessLess> keys_;  // by path from the root
   const Key* open_ = nullptr;        // not owned: a key of keys_, or none
   std::string openPath_;
 };
