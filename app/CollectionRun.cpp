@@ -1,5 +1,7 @@
 // The collection run: "Get Info" shows the splash, calls every probe in a
 // fixed order, writes each result into its report field, and reveals the page.
+// The labels are written through the table of field sources; the lists, the
+// gauge and the boxes directly.
 #include <exception>
 
 #include "app/SplashForm.h"
@@ -15,7 +17,6 @@
 #include "probes/devices/printers.h"
 #include "probes/devices/screen_mode.h"
 #include "probes/os/bios.h"
-#include "probes/os/edition.h"
 #include "probes/os/environment.h"
 #include "probes/os/uptime.h"
 
@@ -49,10 +50,11 @@ void TSysForm::RunSection(void (TSysForm::*section)()) {
   }
 }
 
+// The window takes no input until the run ends, also when there is no splash to show.
 void TSysForm::ShowSplash() {
-  if (!SplashForm) return;
-  SplashForm->Show();
+  if (SplashForm) SplashForm->Show();
   SetEnabled(false);
+  if (!SplashForm) return;
   SplashForm->Repaint();
   SplashForm->BringToFront();
 }
@@ -65,13 +67,11 @@ void TSysForm::FinishRun() {
   BringToFront();
 }
 
-void TSysForm::WriteLine(TLabel* field, const ReportLine& line) {
-  if (field && line) field->SetCaption(*line);
-}
-
-void TSysForm::WriteLines(const FieldLine* lines, size_t count) {
-  for (size_t i = 0; i < count; ++i) {
-    WriteLine(dynamic_cast<TLabel*>(FindComponent(lines[i].field)), *lines[i].line);
+void TSysForm::WriteSection(CollectionStep section) {
+  for (const ReportFieldSource& source : ReportFieldSources()) {
+    if (source.section != section) continue;
+    const ReportLine line = source.line(Findings_);
+    if (line) BoundLabel(source.field)->SetCaption(*line);
   }
 }
 
@@ -84,99 +84,76 @@ void TSysForm::CollectDrives() {
 
 void TSysForm::CollectProcessor() {
   CPUID_ = std::make_unique<TCPUID>(NativeCpuid());
-  const ProcessorReport report = ProbeProcessor(*CPUID_, Clock_);
-  LabelCPUs->SetCaption(report.Count);
-  LabelSpeed->SetCaption(report.Speed);
-  if (report.Identity) {
-    LabelProducer->SetCaption(report.Identity->Vendor);
-    LabelDescription->SetCaption(report.Identity->Description);
-    LabelStepping->SetCaption(report.Identity->Stepping);
-    LabelType->SetCaption(report.Identity->Type);
-  }
-  if (report.ApicCaption) CheckBoxAPIC->SetCaption(*report.ApicCaption);
-  Indicators_ = report.Features;
+  Findings_.processor = ProbeProcessor(*CPUID_, Clock_);
+  WriteSection(CollectionStep::Processor);
+  if (Findings_.processor.ApicCaption) CheckBoxAPIC->SetCaption(*Findings_.processor.ApicCaption);
+  Indicators_ = Findings_.processor.Features;
 }
 
-void TSysForm::CollectVersion() { Version_ = ReadVersionRecord(); }
+void TSysForm::CollectVersion() { Findings_.version = ReadVersionRecord(); }
 
-void TSysForm::CollectOperatingSystem() {
-  CSD->SetCaption(ServicePackText(Version_.csd));
-  const auto description = GetOSDescription(static_cast<int32_t>(Version_.major),
-                                            static_cast<int32_t>(Version_.minor),
-                                            Version_.BuildLow(), Version_.platform);
-  if (description) {
-    LabelOSCategory->SetCaption(description->Platform);
-    LabelOS->SetCaption(description->Edition);
-  }
-  LabelVersion->SetCaption(VersionText(static_cast<int32_t>(Version_.major),
-                                       static_cast<int32_t>(Version_.minor)));
-}
+void TSysForm::CollectOperatingSystem() { WriteSection(CollectionStep::OperatingSystem); }
 
 void TSysForm::CollectEnvironment() {
-  const EnvironmentLines lines = ReadEnvironmentLines(Version_);
-  const auto fields = lines.Fields();
-  WriteLines(fields.data(), fields.size());
+  Findings_.environment = ReadEnvironmentLines(Findings_.version);
+  WriteSection(CollectionStep::Environment);
 }
 
 void TSysForm::CollectMemory() { ShowMemory(); }
 
 void TSysForm::CollectTimeSinceBoot() {
-  const UptimeLines lines = ReadUptimeLines(GetTimeStamp(CPUID_.get()), Clock_.ClockRate);
-  const auto fields = lines.Fields();
-  WriteLines(fields.data(), fields.size());
+  Findings_.uptime = ReadUptimeLines(GetTimeStamp(CPUID_.get()), Clock_.ClockRate);
+  WriteSection(CollectionStep::TimeSinceBoot);
 }
 
 void TSysForm::CollectBios() {
-  const BiosLines lines = ReadBiosLines(Version_);
-  const auto fields = lines.Fields();
-  WriteLines(fields.data(), fields.size());
+  Findings_.bios = ReadBiosLines(Findings_.version);
+  WriteSection(CollectionStep::Bios);
 }
 
 void TSysForm::CollectKeyboardAndMouse() {
-  const InputDeviceLines lines = ReadInputDeviceLines();
-  const auto fields = lines.Fields();
-  WriteLines(fields.data(), fields.size());
+  Findings_.inputDevices = ReadInputDeviceLines();
+  WriteSection(CollectionStep::KeyboardAndMouse);
 }
 
 void TSysForm::CollectDeviceLists() {
-  const bool nt = Version_.IsNtFamily();
-  GetMonitorList(Version_, WorkingList_);
+  const bool nt = Findings_.version.IsNtFamily();
+  GetMonitorList(Findings_.version, WorkingList_);
   MemoMonitor->SetLines(WorkingList_);
   GetDeviceList(DeviceClassName(DeviceClass::Port, nt), WorkingList_);
   MemoPort->SetLines(WorkingList_);
   WorkingList_ = GetPrinterList(nt);
   MemoPrinter->SetLines(WorkingList_);
-  GetAdapterList(Version_, WorkingList_);
+  GetAdapterList(Findings_.version, WorkingList_);
   MemoAdapter->SetLines(WorkingList_);
 }
 
 void TSysForm::CollectDisplayMode() {
-  const ScreenMode mode = ReadScreenMode();
-  LabelResolution->SetCaption(ResolutionText(mode));
-  LabelColor->SetCaption(ColorDepthText(mode.bitsPerPixel));
+  Findings_.screen = ReadScreenMode();
+  WriteSection(CollectionStep::DisplayMode);
 }
 
 void TSysForm::CollectMedia() {
-  GetDeviceList(DeviceClassName(DeviceClass::Media, Version_.IsNtFamily()), WorkingList_);
+  GetDeviceList(DeviceClassName(DeviceClass::Media, Findings_.version.IsNtFamily()),
+                WorkingList_);
   MemoMedia->SetLines(WorkingList_);
   std::vector<std::string>().swap(WorkingList_);  // the run's list is released here
 }
 
 void TSysForm::CollectMultimedia() {
-  const MultimediaLines lines = ReadMultimediaLines();
-  LabelWaveOut->SetCaption(lines.waveOut);
-  LabelWaveIn->SetCaption(lines.waveIn);
-  LabelMidiOut->SetCaption(lines.midiOut);
-  LabelMidiIn->SetCaption(lines.midiIn);
-  LabelMix->SetCaption(lines.mixer);
+  Findings_.multimedia = ReadMultimediaLines();
+  WriteSection(CollectionStep::Multimedia);
 }
 
-void TSysForm::CollectNetwork() { LabelIP->SetCaption(AddressLineText(GetIPAddress())); }
+void TSysForm::CollectNetwork() {
+  Findings_.address = GetIPAddress();
+  WriteSection(CollectionStep::Network);
+}
 
 void TSysForm::ShowMemory() {
-  const MemoryReport report = ReadMemoryReport();
-  LabelPhysical->SetCaption(report.line);
-  SetGaugePercent(report.gaugePercent);
+  Findings_.memory = ReadMemoryCounts();
+  WriteSection(CollectionStep::Memory);
+  SetGaugePercent(MemoryGaugePercent(Findings_.memory));
 }
 
 void TSysForm::CorvaneTimerTimer(TObject*) {

@@ -1,5 +1,7 @@
 // The report page's layout, built from its table of sections and rows, and
 // the binding of the window's field members to the components made.
+#include <stdexcept>
+
 #include "app/SysForm.h"
 #include "app/layout.h"
 #include "app/report_page.h"
@@ -148,6 +150,12 @@ void BindAll(TSysForm* form, const Binding<Control> (&bindings)[N]) {
 }
 
 }  // namespace
+
+TLabel* TSysForm::BoundLabel(const std::string& field) const {
+  for (const Binding<TLabel>& binding : kLabelBindings)
+    if (field == binding.name && this->*binding.member) return this->*binding.member;
+  throw std::logic_error("no label named " + field + " on the report page");
+}
 
 void TSysForm::BindFields() {
   BindAll(this, kLabelBindings);

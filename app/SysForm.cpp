@@ -33,7 +33,10 @@ void TSysForm::Panel7MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y
   Dragging_ = -1;
 }
 
-void TSysForm::Panel7MouseMove(TObject*, TShiftState, int X, int Y) {
+// A drag ends whenever no button is held: a button released outside the
+// panels (only the left one holds the mouse) never reached a mouse-up here.
+void TSysForm::Panel7MouseMove(TObject*, TShiftState Shift, int X, int Y) {
+  if (Dragging_ != 0 && (Shift & (ssLeft | ssRight | ssMiddle)) == 0) Dragging_ = 0;
   if (Dragging_ == 0) return;
   SetLeft(Left() + X - DragOriginX);
   SetTop(Top() + Y - DragOriginY);

@@ -16,12 +16,11 @@
 #include "framework/Panel.h"
 #include "framework/ScrollBox.h"
 #include "framework/Timer.h"
+#include "app/report_fields.h"
 #include "app/report_page.h"
 #include "probes/cpu/clock_rate.h"
 #include "probes/cpu/cpuid.h"
 #include "probes/cpu/features.h"
-#include "probes/os/report_line.h"
-#include "probes/os/version.h"
 
 namespace corvane {
 
@@ -101,6 +100,10 @@ class TSysForm : public TForm {
   void SyncFeatureBoxes();
   void SyncLockKeyBoxes();
 
+  // The label of the report page named field, as bound when the page was
+  // made; throws std::logic_error for a name that is no label of the page.
+  TLabel* BoundLabel(const std::string& field) const;
+
   // The page as plain text, as Ctrl+C copies it.
   std::string ReportText() const;
   void CopyReport();
@@ -145,8 +148,8 @@ class TSysForm : public TForm {
   void CreateReportPage();
   void PlaceGauge(TPanel* body, const ReportRow& row);
   void BindFields();
-  void WriteLine(TLabel* field, const ReportLine& line);
-  void WriteLines(const FieldLine* lines, size_t count);
+  // Writes the labels of one section from Findings_ into the bound fields.
+  void WriteSection(CollectionStep section);
   void ShowMemory();
   void KeyDownPreview(TObject* Sender, WORD& Key, TShiftState Shift);
   std::vector<TCheckBox*> FeatureBoxes() const;
@@ -157,7 +160,7 @@ class TSysForm : public TForm {
   FeatureIndicators Indicators_{};
   ClockState Clock_;
   std::unique_ptr<TCPUID> CPUID_;  // owned: the newest run's probe
-  VersionRecord Version_;          // the run's version record
+  RunFindings Findings_;           // what the newest run's probes gave
   std::vector<std::string> WorkingList_;  // the run's device list collector
 };
 

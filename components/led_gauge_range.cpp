@@ -25,10 +25,12 @@ uint8_t GaugePercent(const GaugeRange& range) {
   return static_cast<uint8_t>(offset * kFullPercent / span);
 }
 
+// Min is scaled along, so the whole sum is truncated once: with min -10, max 5
+// and 1 % the value is -9.85, truncated to -9.
 int32_t ValueForPercent(int32_t min, int32_t max, uint8_t percent) {
   if (percent > kFullPercent) percent = kFullPercent;
   const int64_t span = static_cast<int64_t>(max) - min;
-  return Saturated(min + span * percent / kFullPercent);
+  return Saturated((static_cast<int64_t>(min) * kFullPercent + span * percent) / kFullPercent);
 }
 
 int32_t AcceptedMin(int32_t requested) { return requested < kLargest ? requested : kLargest - 1; }

@@ -17,7 +17,7 @@ struct GaugeRange {
 uint8_t GaugePercent(const GaugeRange& range);
 
 // The value that shows `percent` (above 100 counts as 100):
-// min + (max - min) * percent / 100, truncated.
+// min + (max - min) * percent / 100, computed exactly and truncated as a whole.
 int32_t ValueForPercent(int32_t min, int32_t max, uint8_t percent);
 
 // Min is kept below the largest integer, so that max can stay above it.

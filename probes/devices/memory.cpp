@@ -45,8 +45,4 @@ uint8_t MemoryGaugePercent(const MemoryCounts& counts) {
   return static_cast<uint8_t>(roundedFree >= 100 ? 0 : 100 - roundedFree);
 }
 
-MemoryReport DescribeMemory(const MemoryCounts& counts) {
-  return MemoryReport{MemoryLineText(counts), MemoryGaugePercent(counts)};
-}
-
 }  // namespace corvane

@@ -21,20 +21,10 @@ std::string MemoryLineText(const MemoryCounts& counts);
 // The whole percentage of memory in use, 0 to 100; 0 when the total is 0.
 uint8_t MemoryGaugePercent(const MemoryCounts& counts);
 
-struct MemoryReport {
-  std::string line;      // the "Physical Memory:" line
-  uint8_t gaugePercent;  // the memory gauge's Percent
-};
-
-MemoryReport DescribeMemory(const MemoryCounts& counts);
-
 // Asks the system: GlobalMemoryStatusEx where kernel32 has it (64-bit counts),
 // GlobalMemoryStatus otherwise. Win32 only.
 MemoryCounts ReadMemoryCounts();
 // The older call alone, which caps its counts at 32 bits. Win32 only.
 MemoryCounts ReadMemoryCountsOfMemoryStatus();
-
-// What the collection run and the refresh timer both show. Win32 only.
-MemoryReport ReadMemoryReport();
 
 }  // namespace corvane

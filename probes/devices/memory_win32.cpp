@@ -39,6 +39,4 @@ MemoryCounts ReadMemoryCounts() {
   return MemoryCounts{status.ullTotalPhys, status.ullAvailPhys};
 }
 
-MemoryReport ReadMemoryReport() { return DescribeMemory(ReadMemoryCounts()); }
-
 }  // namespace corvane

@@ -25,11 +25,9 @@ std::vector<std::string> PortNames(const std::string& ports) {
   return names;
 }
 
+// One entry per port: a printer without a port name gives none.
 void AddPortEntries(const PrinterInfo& printer, std::vector<PrinterEntry>& entries) {
-  const std::vector<std::string> ports = PortNames(printer.ports);
-  // A printer without a port name is still listed, by its name alone.
-  if (ports.empty()) entries.push_back({printer.name, printer.name});
-  for (const std::string& port : ports)
+  for (const std::string& port : PortNames(printer.ports))
     entries.push_back({printer.name, printer.name + " on " + port});
 }
 

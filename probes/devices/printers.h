@@ -14,7 +14,9 @@ struct PrinterInfo {
 // The device name of the profile's "device" entry: its text before the first comma.
 std::string DefaultPrinterName(const std::string& profileDevice);
 
-// The list's texts. The first entry of the printer named defaultName (compared
+// The list's texts: one per printer on the NT family, one per port name
+// ("<printer> on <port>") on the other, where a printer without a port name
+// gives none. The first entry of the printer named defaultName (compared
 // case-sensitively) ends in " (Default)"; an empty name marks none.
 std::vector<std::string> PrinterListLines(const std::vector<PrinterInfo>& printers, bool ntFamily,
                                           const std::string& defaultName);

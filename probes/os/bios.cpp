@@ -18,13 +18,6 @@ ReportLine BiosVersionLine(Registry& registry) {
 
 }  // namespace
 
-std::array<FieldLine, 4> BiosLines::Fields() const {
-  return {{{"LabelBIOSName", &LabelBIOSName},
-           {"LabelBIOSDate", &LabelBIOSDate},
-           {"LabelBIOSCopyright", &LabelBIOSCopyright},
-           {"LabelBIOSInfo", &LabelBIOSInfo}}};
-}
-
 std::string TextUpToFirstZero(const std::vector<uint8_t>& bytes) {
   return std::string(bytes.begin(), std::find(bytes.begin(), bytes.end(), uint8_t{0}));
 }
@@ -32,9 +25,9 @@ std::string TextUpToFirstZero(const std::vector<uint8_t>& bytes) {
 BiosLines ReadRegistryBios(Registry& registry) {
   BiosLines lines;
   if (!registry.OpenKey(kSystemKey)) return lines;
-  lines.LabelBIOSName = ValueTextOrUnknown(registry, "Identifier");
-  lines.LabelBIOSCopyright = BiosVersionLine(registry);
-  lines.LabelBIOSDate = ValueTextOrUnknown(registry, "SystemBiosDate");
+  lines.name = ValueTextOrUnknown(registry, "Identifier");
+  lines.copyright = BiosVersionLine(registry);
+  lines.date = ValueTextOrUnknown(registry, "SystemBiosDate");
   registry.CloseKey();
   return lines;
 }

@@ -2,7 +2,6 @@
 // The four lines of the "BIOS" section: from the registry on the NT family,
 // from the BIOS memory area on the Windows 95 family.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,12 +14,10 @@
 namespace corvane {
 
 struct BiosLines {
-  ReportLine LabelBIOSName;
-  ReportLine LabelBIOSDate;
-  ReportLine LabelBIOSCopyright;
-  ReportLine LabelBIOSInfo;  // never written on the NT family
-
-  std::array<FieldLine, 4> Fields() const;
+  ReportLine name;
+  ReportLine date;
+  ReportLine copyright;
+  ReportLine extendedInfo;  // never written on the NT family
 };
 
 // Raw registry reads and BIOS texts never take more than this many bytes.
@@ -33,10 +30,10 @@ struct BiosText {
 };
 
 inline constexpr BiosText kBiosTexts[] = {
-    {0xFE061, &BiosLines::LabelBIOSName},
-    {0xFFFF5, &BiosLines::LabelBIOSDate},
-    {0xFE091, &BiosLines::LabelBIOSCopyright},
-    {0xFEC71, &BiosLines::LabelBIOSInfo},
+    {0xFE061, &BiosLines::name},
+    {0xFFFF5, &BiosLines::date},
+    {0xFE091, &BiosLines::copyright},
+    {0xFEC71, &BiosLines::extendedInfo},
 };
 
 // The bytes up to the first zero byte, or all of them when there is none.
@@ -48,11 +45,15 @@ BiosLines ReadRegistryBios(Registry& registry);
 
 // The zero-terminated text at address, at most kBiosTextCapacity bytes, read
 // only from pages the process can read: it stops where they end, and is
-// "UnAvailable?!" when the first byte cannot be read. Never faults.
-ReportLine ReadMemoryText(uintptr_t address);
+// "UnAvailable?!" when the first byte cannot be read. A page counts as
+// readable when the memory query says so, or, with guardedCheck, when a
+// guarded read check succeeds on it. Never faults.
+ReportLine ReadMemoryText(uintptr_t address, bool guardedCheck);
 
 // The Windows 95 family's lines: each text read from the BIOS area where the
 // process can read it (at most kBiosTextCapacity bytes), else "UnAvailable?!".
+// That family maps the area into every process without always reporting the
+// pages as committed, so the guarded check is used here.
 BiosLines ReadBiosArea();
 
 // The whole section for the platform family of the run's version record.

@@ -65,28 +65,14 @@ ReportLine TimeZoneLine(Registry& registry) {
 void TitleAndRegistration(Registry& registry, bool ntFamily, EnvironmentLines& lines) {
   const TitleSource& source = TitleSourceFor(ntFamily);
   registry.OpenKey(source.key);
-  lines.LabelTitle = ValueTextOrUnknown(registry, source.value);
-  lines.LabelCompany = ValueTextOrUnknown(registry, "RegisteredOrganization");
-  lines.LabelName = ValueTextOrUnknown(registry, "RegisteredOwner");
-  lines.LabelSerial = ValueTextOrUnknown(registry, "ProductID");
+  lines.title = ValueTextOrUnknown(registry, source.value);
+  lines.company = ValueTextOrUnknown(registry, "RegisteredOrganization");
+  lines.owner = ValueTextOrUnknown(registry, "RegisteredOwner");
+  lines.serial = ValueTextOrUnknown(registry, "ProductID");
   registry.CloseKey();
 }
 
 }  // namespace
-
-std::array<FieldLine, 11> EnvironmentLines::Fields() const {
-  return {{{"LabelWindows", &LabelWindows},
-           {"LabelSystem", &LabelSystem},
-           {"LabelTemp", &LabelTemp},
-           {"LabelComputer", &LabelComputer},
-           {"LabelLogin", &LabelLogin},
-           {"LabelX", &LabelX},
-           {"LabelTimeZone", &LabelTimeZone},
-           {"LabelTitle", &LabelTitle},
-           {"LabelCompany", &LabelCompany},
-           {"LabelName", &LabelName},
-           {"LabelSerial", &LabelSerial}}};
-}
 
 std::string DirectXFromInstalledVersion(const std::vector<uint8_t>& value) {
   const uint8_t minor = value.size() < 2 ? 0 : value[value.size() / 2];
@@ -94,8 +80,8 @@ std::string DirectXFromInstalledVersion(const std::vector<uint8_t>& value) {
 }
 
 void ReadRegistryEnvironment(Registry& registry, bool ntFamily, EnvironmentLines& lines) {
-  lines.LabelX = DirectXLine(registry);
-  lines.LabelTimeZone = TimeZoneLine(registry);
+  lines.directX = DirectXLine(registry);
+  lines.timeZone = TimeZoneLine(registry);
   TitleAndRegistration(registry, ntFamily, lines);
 }
 

@@ -2,7 +2,6 @@
 // The environment lines of the "Operating System" section: paths, names,
 // DirectX, time zone, title and registration.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,20 +13,17 @@
 namespace corvane {
 
 struct EnvironmentLines {
-  ReportLine LabelWindows;
-  ReportLine LabelSystem;
-  ReportLine LabelTemp;      // ends in a backslash, as the system gives it
-  ReportLine LabelComputer;
-  ReportLine LabelLogin;
-  ReportLine LabelX;         // DirectX
-  ReportLine LabelTimeZone;
-  ReportLine LabelTitle;
-  ReportLine LabelCompany;
-  ReportLine LabelName;
-  ReportLine LabelSerial;
-
-  // Every line in the order the collection run writes them.
-  std::array<FieldLine, 11> Fields() const;
+  ReportLine windowsPath;
+  ReportLine systemPath;
+  ReportLine tempPath;  // ends in a backslash, as the system gives it
+  ReportLine computerName;
+  ReportLine loginName;
+  ReportLine directX;
+  ReportLine timeZone;
+  ReportLine title;
+  ReportLine company;  // registered organisation
+  ReportLine owner;    // registered owner
+  ReportLine serial;   // product id
 };
 
 // The DirectX line from the bytes of "InstalledVersion": the first byte, ".",
@@ -35,7 +31,7 @@ struct EnvironmentLines {
 // A value too short to have such a byte gives 0 for it.
 std::string DirectXFromInstalledVersion(const std::vector<uint8_t>& value);
 
-// The registry part (LabelX to LabelSerial). The reader must have no key open.
+// The registry part (directX to serial). The reader must have no key open.
 void ReadRegistryEnvironment(Registry& registry, bool ntFamily, EnvironmentLines& lines);
 
 // The login name of the user who runs the program, or "Unknown?!".

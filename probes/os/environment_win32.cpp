@@ -44,11 +44,11 @@ std::string GetLoginName() {
 EnvironmentLines ReadEnvironmentLines(const VersionRecord& version) {
   EnvironmentLines lines;
   char path[kPathCapacity] = {};
-  lines.LabelWindows = Directory(GetWindowsDirectoryA, path);
-  lines.LabelSystem = Directory(GetSystemDirectoryA, path);
-  lines.LabelTemp = Directory(TempDirectory, path);
-  lines.LabelComputer = ComputerName();
-  lines.LabelLogin = GetLoginName();
+  lines.windowsPath = Directory(GetWindowsDirectoryA, path);
+  lines.systemPath = Directory(GetSystemDirectoryA, path);
+  lines.tempPath = Directory(TempDirectory, path);
+  lines.computerName = ComputerName();
+  lines.loginName = GetLoginName();
   RegistryReader registry;
   ReadRegistryEnvironment(registry, version.IsNtFamily(), lines);
   return lines;

@@ -25,15 +25,20 @@ constexpr Unit kUnits[] = {
 };
 constexpr size_t kUnitCount = sizeof kUnits / sizeof kUnits[0];
 
-// Whole units in rest, kept as a 16-bit count. The unit lengths are whole
-// numbers, so an exact multiple divides exactly and keeps its unit.
+constexpr double kCountRange = 65536.0;  // counts are 16-bit
+
+// Whole units in rest, kept as a 16-bit count that wraps like one, also for a
+// count too large for any integer type. The unit lengths are whole numbers,
+// so an exact multiple divides exactly and keeps its unit.
 uint16_t WholeUnits(double rest, double unit) {
-  return static_cast<uint16_t>(static_cast<uint64_t>(std::trunc(rest / unit)));
+  return static_cast<uint16_t>(std::fmod(std::trunc(rest / unit), kCountRange));
 }
 
+// As long as the number needs: a wrapped count can leave hundreds of digits.
 std::string SecondsText(bool wholeSeconds, double seconds) {
-  char text[64];
-  std::snprintf(text, sizeof text, wholeSeconds ? "%.0f" : "%.2f", seconds);
+  const char* format = wholeSeconds ? "%.0f" : "%.2f";
+  std::string text(static_cast<size_t>(std::snprintf(nullptr, 0, format, seconds)), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, seconds);
   return text;
 }
 

@@ -12,12 +12,6 @@ namespace corvane {
 
 using ReportLine = std::optional<std::string>;
 
-// A field named as on the report page, with what it is to show.
-struct FieldLine {
-  const char* field;
-  const ReportLine* line;  // not owned
-};
-
 // Runs one line's registry read; a value that cannot be read the way asked
 // leaves that line unchanged, and the rest of its section goes on.
 template <typename Read>

@@ -54,13 +54,20 @@ double RunningSeconds(int64_t ticks, int64_t clockRate) {
   return static_cast<double>(ticks) / static_cast<double>(clockRate);
 }
 
-}  // namespace
+// A counter with its top bit set reads as a negative count: no running time.
+bool RunningTimeKnown(int64_t ticks, int64_t clockRate) { return clockRate > 0 && ticks >= 0; }
 
-std::array<FieldLine, 3> UptimeLines::Fields() const {
-  return {{{"LabelBootDate", &LabelBootDate},
-           {"LabelBootTime", &LabelBootTime},
-           {"LabelTime", &LabelTime}}};
+// The boot moment can be shown when it falls on or after 1 January of year 1,
+// the first day the four-digit year of the date line can name.
+bool BootMomentShowable(const LocalDateTime& now, double seconds) {
+  const double secondsSinceYearOne =
+      static_cast<double>(DaysFromCivil(now.year, now.month, now.day) - DaysFromCivil(1, 1, 1)) *
+          (kMillisecondsPerDay / 1000) +
+      static_cast<double>(MillisecondsOfDay(now)) / 1000.0;
+  return seconds <= secondsSinceYearOne;
 }
+
+}  // namespace
 
 LocalDateTime SecondsBefore(const LocalDateTime& now, double seconds) {
   const int64_t total = DaysFromCivil(now.year, now.month, now.day) * kMillisecondsPerDay +
@@ -95,14 +102,16 @@ std::string FormatBootTime(const LocalDateTime& moment, const LocaleNames& names
 }
 
 std::string ActiveTimeText(int64_t ticks, int64_t clockRate) {
-  if (clockRate <= 0) return kUnknown;
+  if (!RunningTimeKnown(ticks, clockRate)) return kUnknown;
   return FormatSeconds(true, false, RunningSeconds(ticks, clockRate));
 }
 
 UptimeLines ComputeUptimeLines(int64_t ticks, int64_t clockRate, const LocalDateTime& now,
                                const LocaleNames& names) {
-  if (clockRate <= 0) return UptimeLines{kUnknown, kUnknown, kUnknown};
+  if (!RunningTimeKnown(ticks, clockRate)) return UptimeLines{kUnknown, kUnknown, kUnknown};
   const double running = RunningSeconds(ticks, clockRate);
+  if (!BootMomentShowable(now, running))
+    return UptimeLines{kUnknown, kUnknown, FormatSeconds(true, false, running)};
   const LocalDateTime boot = SecondsBefore(now, running);
   return UptimeLines{FormatBootDate(boot, names), FormatBootTime(boot, names),
                      FormatSeconds(true, false, running)};

@@ -27,14 +27,13 @@ struct LocaleNames {
 };
 
 struct UptimeLines {
-  ReportLine LabelBootDate;
-  ReportLine LabelBootTime;
-  ReportLine LabelTime;  // "Active Time:"
-
-  std::array<FieldLine, 3> Fields() const;
+  ReportLine bootDate;
+  ReportLine bootTime;
+  ReportLine activeTime;
 };
 
 // The moment the given number of seconds before now, to the millisecond.
+// Seconds lies between 0 and the time from 1 January of year 1 to now.
 LocalDateTime SecondsBefore(const LocalDateTime& now, double seconds);
 
 // 0 Sunday to 6 Saturday.
@@ -47,10 +46,13 @@ std::string FormatBootDate(const LocalDateTime& moment, const LocaleNames& names
 std::string FormatBootTime(const LocalDateTime& moment, const LocaleNames& names);
 
 // "Active Time:" for a time-stamp count and the measured ticks per second;
-// "Unknown?!" while the rate has not been measured (0 or less).
+// "Unknown?!" while the rate has not been measured (0 or less), and for a
+// negative count (a counter whose top bit is set).
 std::string ActiveTimeText(int64_t ticks, int64_t clockRate);
 
-// All three lines from one boot moment; "Unknown?!" in each without a positive rate.
+// All three lines from one boot moment; "Unknown?!" in each where the active
+// time is. A boot moment before 1 January of year 1 leaves the boot date and
+// time "Unknown?!" too.
 UptimeLines ComputeUptimeLines(int64_t ticks, int64_t clockRate, const LocalDateTime& now,
                                const LocaleNames& names);
 

@@ -44,8 +44,13 @@ gui_start() {
   gui_launch
 }
 
+# gui_probe COMMAND...: the probe's answer without carriage returns, and its exit status.
 gui_probe() {
-  wine "$GUI_PROBE" "$@" 2>/dev/null | tr -d '\r'
+  local answer status
+  answer=$(wine "$GUI_PROBE" "$@" 2>/dev/null)
+  status=$?
+  printf '%s\n' "${answer//$'\r'/}"
+  return $status
 }
 
 # gui_wait_for DESCRIPTION CONDITION SECONDS
@@ -66,24 +71,93 @@ gui_click() {
   xdotool mousemove $point click 1
 }
 
-# Places on the skinned main window, in its client coordinates (the skin's
-# origin). Every test reaches them through these names.
-# "Get Info": the centre of its button.
-gui_get_info_client_point() { echo "67 49"; }
+# Where the tests click and look on the main window: the centre of each part,
+# in client coordinates as designed. The skin moves every direct child of the
+# window by the layout shift when it strips the frame; this is the one place
+# that knows.
+GUI_LAYOUT_SHIFT_X=-16
+GUI_LAYOUT_SHIFT_Y=-24
+
+# gui_point PART: the client point of get_info, quit, banner, title_strip or page.
+gui_point() {
+  local x y
+  case $1 in
+    get_info) x=83 y=73 ;;       # HoverButton1 at 40,62 86x22
+    quit) x=83 y=107 ;;          # HoverButton3 at 40,96 86x22
+    banner) x=336 y=352 ;;       # Label25 at 136,304 401x97, under the page once it shows
+    title_strip) x=292 y=43 ;;   # Panel7 at 17,34 551x18
+    page) x=345 y=228 ;;         # ScrollBox1 at 139,56 412x345
+    *) gui_fail "no point named $1" ;;
+  esac
+  echo "$((x + GUI_LAYOUT_SHIFT_X)) $((y + GUI_LAYOUT_SHIFT_Y))"
+}
+
+# gui_click_at PART: a left click on a part of the main window.
+gui_click_at() {
+  # shellcheck disable=SC2046
+  gui_click $(gui_point "$1")
+}
+
+gui_click_get_info() { gui_click_at get_info; }
+gui_click_quit() { gui_click_at quit; }
+# The welcome banner: gives the window the keyboard and does nothing else.
+gui_click_banner() { gui_click_at banner; }
+gui_get_info_client_point() { gui_point get_info; }
 # gui_get_info_point: the screen point of "Get Info".
 gui_get_info_point() {
   # shellcheck disable=SC2046
-  gui_probe point $(gui_get_info_client_point)
+  gui_probe point $(gui_point get_info)
 }
-gui_click_get_info() {
-  # shellcheck disable=SC2046
-  gui_click $(gui_get_info_client_point)
-}
-gui_click_quit() { gui_click 67 83; }
-# The welcome banner: gives the window the keyboard and does nothing else.
-gui_click_banner() { gui_click 320 328; }
 # A point of the title strip, by which the window is dragged.
-gui_title_strip_point() { echo "200 19"; }
+gui_title_strip_point() { gui_point title_strip; }
+
+# gui_child_at PART: the class of the window that shows at a part of the main window.
+gui_child_at() {
+  # shellcheck disable=SC2046
+  gui_probe child-at $(gui_point "$1")
+}
+
+# gui_click_control TEXT: a left click on the middle of the control with that
+# text (a check box of the page, say), scrolling the page with the mouse wheel
+# until the control shows there.
+gui_click_control() {
+  local point turns=0
+  until point=$(gui_probe control "$1"); do
+    [ -n "$point" ] || gui_fail "no control '$1'"
+    [ $turns -lt 30 ] || gui_fail "'$1' never came into view"
+    # shellcheck disable=SC2046
+    xdotool mousemove $(gui_probe point $(gui_point page)) click 5
+    turns=$((turns + 1))
+  done
+  # shellcheck disable=SC2086
+  xdotool mousemove $point click 1
+}
+
+# gui_run: presses "Get Info", waits until the run has ended and the window
+# takes input again, and leaves in GUI_RUN_STATE what the main window and the
+# splash looked like while the splash was up (see gui_probe run-state).
+gui_run() {
+  local state watcher
+  state=$(mktemp "${TMPDIR:-/tmp}/corvane-run-state.XXXXXX")
+  wine "$GUI_PROBE" run-state 30 >"$state" 2>/dev/null &
+  watcher=$!
+  gui_wait_for "the splash watcher" 'grep -q waiting "$state"' 20
+  gui_click_get_info
+  wait $watcher || { rm -f "$state"; gui_fail "the splash never showed"; }
+  GUI_RUN_STATE=$(tr -d '\r' <"$state" | sed -n 2p)
+  rm -f "$state"
+  gui_wait_for "the run to end" \
+    '[ "$(gui_probe visible TSplashForm)" = 0 ] && [ "$(gui_probe enabled TSysForm)" = 1 ]' 30
+}
+
+# gui_run_state_field NAME: the value after NAME in GUI_RUN_STATE ("splash"
+# gives four, "screen" two).
+gui_run_state_field() {
+  local count=1
+  case $1 in splash) count=4 ;; screen) count=2 ;; esac
+  printf '%s\n' "$GUI_RUN_STATE" | awk -v name="$1" -v count=$count '
+    { for (i = 1; i <= NF; ++i) if ($i == name) { out = $(i + 1); for (j = 2; j <= count; ++j) out = out " " $(i + j); print out } }'
+}
 
 gui_key() {
   xdotool key "$@"

@@ -8,7 +8,7 @@ lock_box() { gui_field "$(gui_report)" "Operating System" "$1"; }
 active_time() { gui_field "$(gui_report)" "Operating System" "Active Time:"; }
 
 gui_start win2k
-gui_click_banner   # gives the window the keyboard, does nothing else
+gui_click_at banner   # gives the window the keyboard, does nothing else
 
 # Before the first run the timer does not tick.
 expect_eq "Active Time before the run" "-" "$(active_time)"

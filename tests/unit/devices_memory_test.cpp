@@ -68,11 +68,5 @@ TEST(MemoryGaugePercent, IsTheRoundedShareInUse) {
   }
 }
 
-TEST(DescribeMemory, GivesTheLineAndTheGaugeTogether) {
-  const MemoryReport report = DescribeMemory({130023424, 47185920});
-  EXPECT_EQ("124 Mb [45 Mb free]", report.line);
-  EXPECT_EQ(64, report.gaugePercent);  // 36.3 % free
-}
-
 }  // namespace
 }  // namespace corvane

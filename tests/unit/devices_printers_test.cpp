@@ -42,10 +42,12 @@ TEST(PrinterListLines, GivesOneEntryPerPortOnTheOtherFamily) {
             PrinterListLines(printers, false, ""));
 }
 
-TEST(PrinterListLines, SkipsEmptyPortNamesButKeepsThePrinter) {
+TEST(PrinterListLines, GivesNoEntryForAPrinterWithoutAPortName) {
   EXPECT_EQ((Lines{"HP on LPT1:"}), PrinterListLines({{"HP", " LPT1:,"}}, false, ""));
-  EXPECT_EQ((Lines{"HP (Default)"}), PrinterListLines({{"HP", ""}}, false, "HP"));
-  EXPECT_EQ((Lines{"HP"}), PrinterListLines({{"HP", " , "}}, false, ""));
+  EXPECT_EQ(Lines{}, PrinterListLines({{"HP", ""}}, false, "HP"));
+  EXPECT_EQ(Lines{}, PrinterListLines({{"HP", " , "}}, false, ""));
+  EXPECT_EQ((Lines{"Epson on LPT1: (Default)"}),
+            PrinterListLines({{"HP", ""}, {"Epson", "LPT1:"}}, false, "Epson"));
 }
 
 TEST(PrinterListLines, IsEmptyWithoutPrinters) {

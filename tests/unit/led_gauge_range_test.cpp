@@ -54,7 +54,8 @@ constexpr ValueForPercentCase kValueForPercentCases[] = {
     {0, 100, 255, 100},
     {10, 20, 50, 15},
     {0, 3, 50, 1},      // 1.5 truncated
-    {-3, 0, 50, -2},    // -3 + 1
+    {-3, 0, 50, -1},    // -1.5 truncated
+    {-10, 5, 1, -9},    // -9.85 truncated as a whole, not -10 + 0
     {-100, 0, 50, -50},
     {kSmallest, kLargest, 100, kLargest},
     {kSmallest, kLargest, 0, kSmallest},

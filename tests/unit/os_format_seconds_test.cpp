@@ -54,5 +54,18 @@ TEST(FormatSeconds, WritesEveryUnitFromTheFirstShownDownToSeconds) {
   }
 }
 
+// The seconds keep every digit, however many a wrapped 16-bit count leaves.
+TEST(FormatSeconds, WritesEveryDigitOfAVeryLongDuration) {
+  const std::string text = FormatSeconds(true, false, 1e300);
+  const std::string ending = " Seconds.";
+  ASSERT_GT(text.size(), ending.size());
+  const std::string::size_type end = text.size() - ending.size();
+  const std::string::size_type lastUnit = text.rfind(", ");
+  const std::string::size_type start = lastUnit == std::string::npos ? 0 : lastUnit + 2;
+  const std::string seconds = text.substr(start, end - start);
+  EXPECT_EQ(301u, seconds.size()) << text;
+  EXPECT_EQ(std::string::npos, seconds.find_first_not_of("0123456789")) << text;
+}
+
 }  // namespace
 }  // namespace corvane

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace corvane {
 namespace {
 
@@ -53,23 +55,49 @@ TEST(UptimeLines, TakeDateAndTimeFromOneBootMoment) {
   for (const BootCase& c : kBootCases) {
     SCOPED_TRACE(c.what);
     const UptimeLines lines = ComputeUptimeLines(c.ticks, c.clockRate, c.now, EnglishNames());
-    EXPECT_EQ(c.date, lines.LabelBootDate);
-    EXPECT_EQ(c.time, lines.LabelBootTime);
-    EXPECT_EQ(c.active, lines.LabelTime);
+    EXPECT_EQ(c.date, lines.bootDate);
+    EXPECT_EQ(c.time, lines.bootTime);
+    EXPECT_EQ(c.active, lines.activeTime);
   }
 }
 
-TEST(UptimeLines, AreUnknownWithoutAMeasuredClockRate) {
-  for (int64_t rate : {0LL, -1LL}) {
-    SCOPED_TRACE(rate);
-    const UptimeLines lines = ComputeUptimeLines(5000, rate, At(2026, 1, 1, 0, 0, 0),
+struct UnknownCase {
+  int64_t ticks;
+  int64_t clockRate;
+};
+
+// No measured rate, or a counter whose top bit is set (a negative count).
+const UnknownCase kUnknownCases[] = {
+    {5000, 0}, {5000, -1}, {-1, 1000}, {std::numeric_limits<int64_t>::min(), 1}};
+
+TEST(UptimeLines, AreUnknownWithoutARunningTime) {
+  for (const UnknownCase& c : kUnknownCases) {
+    SCOPED_TRACE(testing::Message() << c.ticks << " ticks at " << c.clockRate << " per second");
+    const UptimeLines lines = ComputeUptimeLines(c.ticks, c.clockRate, At(2026, 1, 1, 0, 0, 0),
                                                  EnglishNames());
-    EXPECT_EQ("Unknown?!", lines.LabelBootDate);
-    EXPECT_EQ("Unknown?!", lines.LabelBootTime);
-    EXPECT_EQ("Unknown?!", lines.LabelTime);
-    EXPECT_EQ("Unknown?!", ActiveTimeText(5000, rate));
+    EXPECT_EQ("Unknown?!", lines.bootDate);
+    EXPECT_EQ("Unknown?!", lines.bootTime);
+    EXPECT_EQ("Unknown?!", lines.activeTime);
+    EXPECT_EQ("Unknown?!", ActiveTimeText(c.ticks, c.clockRate));
   }
   EXPECT_EQ("1 Minute, 1 Second.", ActiveTimeText(61LL * 3000000000LL, 3000000000LL));
+}
+
+// The date line names years from 1 on; a counter that claims an earlier boot
+// still gives the active time.
+TEST(UptimeLines, LeaveTheBootMomentUnknownBeforeYearOne) {
+  const LocalDateTime now = At(1, 1, 1, 0, 0, 1);
+  const UptimeLines lastShown = ComputeUptimeLines(1, 1, now, EnglishNames());
+  EXPECT_EQ("Mon, 1 January 0001", lastShown.bootDate);
+  EXPECT_EQ("00:00:00", lastShown.bootTime);
+  const UptimeLines tooEarly = ComputeUptimeLines(2, 1, now, EnglishNames());
+  EXPECT_EQ("Unknown?!", tooEarly.bootDate);
+  EXPECT_EQ("Unknown?!", tooEarly.bootTime);
+  EXPECT_EQ("2 Seconds.", tooEarly.activeTime);
+  const UptimeLines longest = ComputeUptimeLines(std::numeric_limits<int64_t>::max(), 1,
+                                                 At(2026, 1, 1, 0, 0, 0), EnglishNames());
+  EXPECT_EQ("Unknown?!", longest.bootDate);
+  EXPECT_EQ(ActiveTimeText(std::numeric_limits<int64_t>::max(), 1), longest.activeTime);
 }
 
 TEST(BootMoment, UsesTheLocaleNamesAndSeparator) {

@@ -33,8 +33,8 @@ std::string GetDeviceList(const std::string& ClassName, std::vector<std::string>
 
 InputDeviceLines ReadInputDeviceLines() {
   InputDeviceLines lines;
-  lines.LabelKeyboard = InputDeviceLine(DeviceClass::Keyboard);
-  lines.LabelMouse = InputDeviceLine(DeviceClass::Mouse);
+  lines.keyboard = InputDeviceLine(DeviceClass::Keyboard);
+  lines.mouse = InputDeviceLine(DeviceClass::Mouse);
   return lines;
 }
 

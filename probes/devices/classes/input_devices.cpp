@@ -4,10 +4,6 @@
 
 namespace corvane {
 
-std::array<FieldLine, 2> InputDeviceLines::Fields() const {
-  return {{{"LabelKeyboard", &LabelKeyboard}, {"LabelMouse", &LabelMouse}}};
-}
-
 ReportLine DeviceDescriptionLine(Registry& registry, const std::string& path) {
   if (path.empty() || !registry.OpenKey(path)) return std::string(kUnknown);
   ReportLine line = KeepLineOnReadError([&] { return registry.ReadText("DriverDesc"); });

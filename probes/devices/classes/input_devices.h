@@ -1,7 +1,6 @@
 #pragma once
 // The keyboard and mouse lines of the "Devices" section.
 
-#include <array>
 #include <string>
 
 #include "probes/os/registry.h"
@@ -10,10 +9,8 @@
 namespace corvane {
 
 struct InputDeviceLines {
-  ReportLine LabelKeyboard;
-  ReportLine LabelMouse;
-
-  std::array<FieldLine, 2> Fields() const;
+  ReportLine keyboard;
+  ReportLine mouse;
 };
 
 // The "DriverDesc" text of the device key at path (empty text when it has

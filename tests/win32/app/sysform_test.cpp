@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "app/SysForm.h"
+#include "app/report_fields.h"
 #include "components/BalloonHint.h"
 #include "components/HoverButton.h"
 #include "components/SkinImage.h"
@@ -209,6 +211,21 @@ TEST_F(SysFormTest, AnyButtonStartsADragOnEveryDragPanel) {
   }
 }
 
+// Only the left button holds the mouse, so a right button released outside the
+// strip never reaches it; the next move without a button ends the drag.
+TEST_F(SysFormTest, AMoveWithNoButtonHeldEndsTheDrag) {
+  Send(form->Panel7, WM_RBUTTONDOWN, MK_RBUTTON, 10, 5);
+  ASSERT_TRUE(form->Dragging());
+  const int left = form->Left();
+  const int top = form->Top();
+  Send(form->Panel7, WM_MOUSEMOVE, 0, 40, 9);
+  EXPECT_FALSE(form->Dragging());
+  EXPECT_EQ(left, form->Left());
+  EXPECT_EQ(top, form->Top());
+  Send(form->Panel7, WM_MOUSEMOVE, MK_RBUTTON, 50, 9);
+  EXPECT_EQ(left, form->Left());
+}
+
 TEST_F(SysFormTest, TheFooterLabelsTakeTheMouseThemselves) {
   Send(form->Panel5, WM_LBUTTONDOWN, MK_LBUTTON, 40, 8);
   EXPECT_FALSE(form->Dragging());
@@ -222,6 +239,14 @@ TEST_F(SysFormTest, AMoveWithoutADragDoesNothing) {
   Send(form->Panel5, WM_MOUSEMOVE, 0, 3, 3);
   EXPECT_EQ(left, form->Left());
   EXPECT_EQ(top, form->Top());
+}
+
+TEST_F(SysFormTest, EveryLabelTheRunWritesIsBoundToItsComponent) {
+  for (const ReportFieldSource& source : ReportFieldSources()) {
+    SCOPED_TRACE(source.field);
+    EXPECT_EQ(form->FindComponent(source.field), form->BoundLabel(source.field));
+  }
+  EXPECT_THROW(form->BoundLabel("LabelMixer"), std::logic_error);
 }
 
 // A click toggles the box and raises its click event; the handler syncs the
@@ -260,6 +285,33 @@ TEST_F(SysFormTest, LockBoxesFollowTheKeyboardAtEveryIdleStep) {
   ASSERT_TRUE(SetKeyboardState(keyboard));
   application.DoIdle();
   EXPECT_FALSE(form->CheckBoxCAPS->Checked());
+}
+
+// Every WM_ENABLE the main window receives, in order.
+std::vector<bool> g_enableStates;
+HWND g_watchedWindow = nullptr;
+
+LRESULT CALLBACK RecordEnable(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && message->hwnd == g_watchedWindow && message->message == WM_ENABLE)
+    g_enableStates.push_back(message->wParam != 0);
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// This process has no splash window; the run still takes the window's input
+// away until it has finished, and then shows the page.
+TEST_F(SysFormTest, ARunWithoutASplashDisablesTheWindowUntilItEnds) {
+  g_enableStates.clear();
+  g_watchedWindow = form->Handle();
+  HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, RecordEnable, nullptr, GetCurrentThreadId());
+  ASSERT_NE(nullptr, hook);
+  form->Button1Click(form->HoverButton1);
+  UnhookWindowsHookEx(hook);
+  EXPECT_EQ((std::vector<bool>{false, true}), g_enableStates);
+  EXPECT_TRUE(IsWindowEnabled(form->Handle()));
+  EXPECT_TRUE(form->ScrollBox1->Visible());
+  EXPECT_TRUE(form->CorvaneTimer->Enabled());
+  EXPECT_NE("-", form->LabelVersion->Caption());
 }
 
 TEST_F(SysFormTest, QuitEndsTheMessageLoop) {

@@ -101,11 +101,11 @@ TEST(Memory, CountsTheHostsPhysicalMemory) {
   EXPECT_GT(counts.available, 0u);
   EXPECT_LE(counts.available, counts.total);
 
-  const MemoryReport report = ReadMemoryReport();
+  const std::string line = MemoryLineText(counts);
   const std::string totalPart = MemoryAmountText(hostTotal) + " [";
-  EXPECT_EQ(totalPart, report.line.substr(0, totalPart.size())) << report.line;
-  EXPECT_EQ(" free]", report.line.substr(report.line.size() - 6)) << report.line;
-  EXPECT_LE(report.gaugePercent, 100);
+  EXPECT_EQ(totalPart, line.substr(0, totalPart.size())) << line;
+  EXPECT_EQ(" free]", line.substr(line.size() - 6)) << line;
+  EXPECT_LE(MemoryGaugePercent(counts), 100);
 }
 
 // Wine's GlobalMemoryStatus holds the counts below 2 GB for a program that is

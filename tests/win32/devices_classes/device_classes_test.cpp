@@ -70,9 +70,9 @@ TEST(ClassLookups, RequiredValueSkipsDeviceKeysWithoutIt) {
 
 TEST(ClassLookups, KeyboardAndMouseLinesShowTheLastDeviceKey) {
   const InputDeviceLines lines = ReadInputDeviceLines();
-  EXPECT_EQ(ReportLine("Keyboard B"), lines.LabelKeyboard);
+  EXPECT_EQ(ReportLine("Keyboard B"), lines.keyboard);
   // The last mouse key has no description: a missing value reads as empty text.
-  EXPECT_EQ(ReportLine(""), lines.LabelMouse);
+  EXPECT_EQ(ReportLine(""), lines.mouse);
 }
 
 TEST(ClassLookups, MonitorListSkipsKeysWithoutATextDescription) {
@@ -143,8 +143,8 @@ TEST(Nt4Adapters, AdapterStringThatIsNotBinaryOrTooLongListsNothing) {
 
 TEST(EmptyClasses, KeyboardAndMouseAreUnknown) {
   const InputDeviceLines lines = ReadInputDeviceLines();
-  EXPECT_EQ(ReportLine("Unknown?!"), lines.LabelKeyboard);
-  EXPECT_EQ(ReportLine("Unknown?!"), lines.LabelMouse);
+  EXPECT_EQ(ReportLine("Unknown?!"), lines.keyboard);
+  EXPECT_EQ(ReportLine("Unknown?!"), lines.mouse);
 }
 
 TEST(EmptyClasses, ListsAreEmpty) {

@@ -50,52 +50,52 @@ const ReportLine kUnknownLine = std::string("Unknown?!");
 
 TEST(Environment, ShowsPathsAndNamesAsTheSystemGivesThem) {
   const EnvironmentLines lines = ReadEnvironmentLines(ReadVersionRecord());
-  EXPECT_EQ(ReportLine("C:\\windows"), lines.LabelWindows);
-  EXPECT_EQ(ReportLine("C:\\windows\\system32"), lines.LabelSystem);
-  ASSERT_TRUE(lines.LabelTemp.has_value());
-  ASSERT_FALSE(lines.LabelTemp->empty());
-  EXPECT_EQ('\\', lines.LabelTemp->back()) << *lines.LabelTemp;
-  EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(lines.LabelTemp->c_str()));
-  EXPECT_EQ(ReportLine(Environment("COMPUTERNAME")), lines.LabelComputer);
-  EXPECT_EQ(ReportLine(Environment("USERNAME")), lines.LabelLogin);
+  EXPECT_EQ(ReportLine("C:\\windows"), lines.windowsPath);
+  EXPECT_EQ(ReportLine("C:\\windows\\system32"), lines.systemPath);
+  ASSERT_TRUE(lines.tempPath.has_value());
+  ASSERT_FALSE(lines.tempPath->empty());
+  EXPECT_EQ('\\', lines.tempPath->back()) << *lines.tempPath;
+  EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(lines.tempPath->c_str()));
+  EXPECT_EQ(ReportLine(Environment("COMPUTERNAME")), lines.computerName);
+  EXPECT_EQ(ReportLine(Environment("USERNAME")), lines.loginName);
   EXPECT_EQ(Environment("USERNAME"), GetLoginName());
   // Wine writes the host's zone into this key whenever a process starts.
-  EXPECT_EQ(ReportLine(SystemText(kTimeZoneKey, "StandardName")), lines.LabelTimeZone);
+  EXPECT_EQ(ReportLine(SystemText(kTimeZoneKey, "StandardName")), lines.timeZone);
 }
 
 TEST(DirectX, ShowsVersionOverInstalledVersion) {
-  EXPECT_EQ(ReportLine("4.08.01.0881"), ReadEnvironmentLines(ReadVersionRecord()).LabelX);
+  EXPECT_EQ(ReportLine("4.08.01.0881"), ReadEnvironmentLines(ReadVersionRecord()).directX);
 }
 
 TEST(DirectX, ShowsFourByteInstalledVersion) {
-  EXPECT_EQ(ReportLine("6.2"), ReadEnvironmentLines(ReadVersionRecord()).LabelX);
+  EXPECT_EQ(ReportLine("6.2"), ReadEnvironmentLines(ReadVersionRecord()).directX);
 }
 
 TEST(DirectX, ShowsEightByteInstalledVersion) {
-  EXPECT_EQ(ReportLine("7.1"), ReadEnvironmentLines(ReadVersionRecord()).LabelX);
+  EXPECT_EQ(ReportLine("7.1"), ReadEnvironmentLines(ReadVersionRecord()).directX);
 }
 
 TEST(DirectX, AbsentKeyLeavesTheLine) {
   const EnvironmentLines lines = ReadEnvironmentLines(ReadVersionRecord());
-  EXPECT_EQ(kUnchanged, lines.LabelX);
-  EXPECT_TRUE(lines.LabelTimeZone.has_value());
+  EXPECT_EQ(kUnchanged, lines.directX);
+  EXPECT_TRUE(lines.timeZone.has_value());
 }
 
 TEST(DirectX, VersionNotTextLeavesTheLineAndTheSectionGoesOn) {
   const EnvironmentLines lines = ReadEnvironmentLines(ReadVersionRecord());
-  EXPECT_EQ(kUnchanged, lines.LabelX);
-  EXPECT_EQ(ReportLine(SystemText(kTimeZoneKey, "StandardName")), lines.LabelTimeZone);
-  EXPECT_TRUE(lines.LabelTitle.has_value());
-  EXPECT_TRUE(lines.LabelSerial.has_value());
+  EXPECT_EQ(kUnchanged, lines.directX);
+  EXPECT_EQ(ReportLine(SystemText(kTimeZoneKey, "StandardName")), lines.timeZone);
+  EXPECT_TRUE(lines.title.has_value());
+  EXPECT_TRUE(lines.serial.has_value());
 }
 
 // The title and the three registration lines of this machine's environment.
 void ExpectTitleAndRegistration(const ReportLine& title, const char* serial) {
   const EnvironmentLines lines = ReadEnvironmentLines(ReadVersionRecord());
-  EXPECT_EQ(title, lines.LabelTitle);
-  EXPECT_EQ(ReportLine("Corvane Test Company"), lines.LabelCompany);
-  EXPECT_EQ(ReportLine("Test Owner"), lines.LabelName);
-  EXPECT_EQ(ReportLine(serial), lines.LabelSerial);
+  EXPECT_EQ(title, lines.title);
+  EXPECT_EQ(ReportLine("Corvane Test Company"), lines.company);
+  EXPECT_EQ(ReportLine("Test Owner"), lines.owner);
+  EXPECT_EQ(ReportLine(serial), lines.serial);
 }
 
 TEST(Title, NtKeyWithoutCurrentTypeStillGivesTheRegistration) {
@@ -108,80 +108,75 @@ TEST(Title, OtherFamilyReadsVersionFromTheWindowsKey) {
 
 TEST(NtBios, BinaryVersionShowsItsTextUpToTheFirstZero) {
   const BiosLines lines = ReadBiosLines(ReadVersionRecord());
-  EXPECT_EQ(ReportLine("AT/AT COMPATIBLE"), lines.LabelBIOSName);
-  EXPECT_EQ(ReportLine("07/15/95"), lines.LabelBIOSDate);
-  EXPECT_EQ(ReportLine("Award Modular BIOS v4.51PG"), lines.LabelBIOSCopyright);
-  EXPECT_EQ(kUnchanged, lines.LabelBIOSInfo);
+  EXPECT_EQ(ReportLine("AT/AT COMPATIBLE"), lines.name);
+  EXPECT_EQ(ReportLine("07/15/95"), lines.date);
+  EXPECT_EQ(ReportLine("Award Modular BIOS v4.51PG"), lines.copyright);
+  EXPECT_EQ(kUnchanged, lines.extendedInfo);
 }
 
 TEST(NtBios, MultiStringVersionLeavesTheCopyright) {
   const BiosLines lines = ReadBiosLines(ReadVersionRecord());
-  EXPECT_EQ(ReportLine(SystemText(kSystemKey, "Identifier")), lines.LabelBIOSName);
-  EXPECT_EQ(ReportLine("01/02/03"), lines.LabelBIOSDate);
-  EXPECT_EQ(kUnchanged, lines.LabelBIOSCopyright);
-  EXPECT_EQ(kUnchanged, lines.LabelBIOSInfo);
+  EXPECT_EQ(ReportLine(SystemText(kSystemKey, "Identifier")), lines.name);
+  EXPECT_EQ(ReportLine("01/02/03"), lines.date);
+  EXPECT_EQ(kUnchanged, lines.copyright);
+  EXPECT_EQ(kUnchanged, lines.extendedInfo);
 }
 
 TEST(NtBios, VersionLongerThanTheBufferLeavesTheCopyright) {
   const BiosLines lines = ReadBiosLines(ReadVersionRecord());
-  EXPECT_EQ(ReportLine("02/03/04"), lines.LabelBIOSDate);
-  EXPECT_EQ(kUnchanged, lines.LabelBIOSCopyright);
+  EXPECT_EQ(ReportLine("02/03/04"), lines.date);
+  EXPECT_EQ(kUnchanged, lines.copyright);
 }
 
 TEST(NtBios, AbsentKeyWritesNoLine) {
   const BiosLines lines = ReadBiosLines(ReadVersionRecord());
-  for (const FieldLine& field : lines.Fields()) {
-    SCOPED_TRACE(field.field);
-    EXPECT_EQ(kUnchanged, *field.line);
+  for (const BiosText& text : kBiosTexts) {
+    SCOPED_TRACE(testing::Message() << std::hex << text.address);
+    EXPECT_EQ(kUnchanged, lines.*text.line);
   }
 }
 
 TEST(NtBios, BinaryIdentifierLeavesOnlyTheNameLine) {
   const BiosLines lines = ReadBiosLines(ReadVersionRecord());
-  EXPECT_EQ(kUnchanged, lines.LabelBIOSName);
-  EXPECT_EQ(ReportLine("Phoenix BIOS 4.0"), lines.LabelBIOSCopyright);
-  EXPECT_EQ(ReportLine("12/31/99"), lines.LabelBIOSDate);
+  EXPECT_EQ(kUnchanged, lines.name);
+  EXPECT_EQ(ReportLine("Phoenix BIOS 4.0"), lines.copyright);
+  EXPECT_EQ(ReportLine("12/31/99"), lines.date);
 }
 
 // Wine rewrites the time zone key and keeps the title key open in its own
 // processes, so these cases are shown on scratch keys that mirror the paths.
 TEST(ScratchKeys, TimeZoneWithoutStandardNameIsUnknown) {
-  EXPECT_EQ(kUnknownLine, ScratchEnvironment("Time zone without StandardName", true).LabelTimeZone);
+  EXPECT_EQ(kUnknownLine, ScratchEnvironment("Time zone without StandardName", true).timeZone);
 }
 
 TEST(ScratchKeys, AbsentTimeZoneKeyLeavesTheLine) {
-  EXPECT_EQ(kUnchanged, ScratchEnvironment("Time zone absent", true).LabelTimeZone);
+  EXPECT_EQ(kUnchanged, ScratchEnvironment("Time zone absent", true).timeZone);
 }
 
 TEST(ScratchKeys, AbsentTitleKeyGivesFourUnknownLines) {
   for (bool ntFamily : {true, false}) {
     SCOPED_TRACE(ntFamily ? "NT family" : "other family");
     const EnvironmentLines lines = ScratchEnvironment("Title key absent", ntFamily);
-    EXPECT_EQ(kUnknownLine, lines.LabelTitle);
-    EXPECT_EQ(kUnknownLine, lines.LabelCompany);
-    EXPECT_EQ(kUnknownLine, lines.LabelName);
-    EXPECT_EQ(kUnknownLine, lines.LabelSerial);
+    EXPECT_EQ(kUnknownLine, lines.title);
+    EXPECT_EQ(kUnknownLine, lines.company);
+    EXPECT_EQ(kUnknownLine, lines.owner);
+    EXPECT_EQ(kUnknownLine, lines.serial);
   }
 }
 
 TEST(ScratchKeys, InstalledVersionLongerThanEightBytesLeavesTheLine) {
-  EXPECT_EQ(kUnchanged, ScratchEnvironment("DirectX installed version too long", true).LabelX);
+  EXPECT_EQ(kUnchanged, ScratchEnvironment("DirectX installed version too long", true).directX);
 }
 
-// Wine keeps the first megabyte committed but without access (it maps it on
-// the first fault), so there the lines show "UnAvailable?!"; where the pages
-// can be read, each line is the text found there.
+// Wine keeps the first megabyte committed but without access, and a guarded
+// read fails there too, so there the lines show "UnAvailable?!"; where the
+// pages can be read, each line is the text found there.
 TEST(BiosArea, EachLineIsTheTextThereOrUnAvailable) {
   const BiosLines lines = ReadBiosLines(ReadVersionRecord());
   for (const BiosText& text : kBiosTexts) {
     SCOPED_TRACE(testing::Message() << std::hex << text.address);
-    MEMORY_BASIC_INFORMATION region;
-    ASSERT_EQ(sizeof region, VirtualQuery(reinterpret_cast<LPCVOID>(text.address), &region,
-                                          sizeof region));
-    const bool readable = region.State == MEM_COMMIT &&
-                          (region.Protect & (PAGE_NOACCESS | PAGE_GUARD)) == 0;
-    if (readable) {
-      const char* there = reinterpret_cast<const char*>(static_cast<uintptr_t>(text.address));
+    const char* there = reinterpret_cast<const char*>(static_cast<uintptr_t>(text.address));
+    if (!IsBadReadPtr(there, 1)) {
       const std::string expected(there, strnlen(there, kBiosTextCapacity));
       EXPECT_EQ(ReportLine(expected), lines.*text.line);
     } else {
@@ -190,15 +185,17 @@ TEST(BiosArea, EachLineIsTheTextThereOrUnAvailable) {
   }
 }
 
-// Two pages: the first readable, the second without access.
+// Three pages: the first readable, the second without access, the third
+// reserved and never committed.
 class MemoryText : public testing::Test {
  protected:
   void SetUp() override {
     SYSTEM_INFO info;
     GetSystemInfo(&info);
     page_ = info.dwPageSize;
-    base_ = static_cast<char*>(VirtualAlloc(nullptr, 2 * page_, MEM_COMMIT, PAGE_READWRITE));
+    base_ = static_cast<char*>(VirtualAlloc(nullptr, 3 * page_, MEM_RESERVE, PAGE_NOACCESS));
     ASSERT_NE(nullptr, base_);
+    ASSERT_NE(nullptr, VirtualAlloc(base_, 2 * page_, MEM_COMMIT, PAGE_READWRITE));
     std::memset(base_, 'x', page_);
     DWORD old = 0;
     ASSERT_TRUE(VirtualProtect(base_ + page_, page_, PAGE_NOACCESS, &old));
@@ -214,11 +211,15 @@ class MemoryText : public testing::Test {
 
 TEST_F(MemoryText, ReadsOnlyWhatTheProcessCanRead) {
   std::memcpy(base_, "Award BIOS", 11);
-  EXPECT_EQ(ReportLine("Award BIOS"), ReadMemoryText(At(0)));
-  EXPECT_EQ(ReportLine(std::string(kBiosTextCapacity, 'x')), ReadMemoryText(At(100)));
-  EXPECT_EQ(ReportLine("xxx"), ReadMemoryText(At(page_ - 3)));
-  EXPECT_EQ(ReportLine("UnAvailable?!"), ReadMemoryText(At(page_)));
-  EXPECT_EQ(ReportLine("UnAvailable?!"), ReadMemoryText(0));
+  for (bool guarded : {false, true}) {
+    SCOPED_TRACE(guarded ? "with the guarded check" : "memory query only");
+    EXPECT_EQ(ReportLine("Award BIOS"), ReadMemoryText(At(0), guarded));
+    EXPECT_EQ(ReportLine(std::string(kBiosTextCapacity, 'x')), ReadMemoryText(At(100), guarded));
+    EXPECT_EQ(ReportLine("xxx"), ReadMemoryText(At(page_ - 3), guarded));
+    EXPECT_EQ(ReportLine("UnAvailable?!"), ReadMemoryText(At(page_), guarded));
+    EXPECT_EQ(ReportLine("UnAvailable?!"), ReadMemoryText(At(2 * page_), guarded));
+    EXPECT_EQ(ReportLine("UnAvailable?!"), ReadMemoryText(0, guarded));
+  }
 }
 
 TEST(Uptime, TakesTheLocaleNamesSundayFirst) {
@@ -234,16 +235,16 @@ TEST(Uptime, TakesTheLocaleNamesSundayFirst) {
 TEST(Uptime, WritesBootDateTimeAndActiveTime) {
   const int64_t rate = 1000;
   const UptimeLines lines = ReadUptimeLines(3600 * rate, rate);
-  ASSERT_TRUE(lines.LabelBootDate && lines.LabelBootTime);
-  EXPECT_TRUE(std::regex_match(*lines.LabelBootDate,
+  ASSERT_TRUE(lines.bootDate && lines.bootTime);
+  EXPECT_TRUE(std::regex_match(*lines.bootDate,
                                std::regex("(Sun|Mon|Tue|Wed|Thu|Fri|Sat), [1-9][0-9]? [A-Z][a-z]+ "
                                           "[0-9]{4}")))
-      << *lines.LabelBootDate;
+      << *lines.bootDate;
   EXPECT_TRUE(
-      std::regex_match(*lines.LabelBootTime, std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]")))
-      << *lines.LabelBootTime;
-  EXPECT_EQ(ReportLine("1 Hour, 0 Minutes, 0 Seconds."), lines.LabelTime);
-  EXPECT_EQ(kUnknownLine, ReadUptimeLines(3600, 0).LabelTime);
+      std::regex_match(*lines.bootTime, std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]")))
+      << *lines.bootTime;
+  EXPECT_EQ(ReportLine("1 Hour, 0 Minutes, 0 Seconds."), lines.activeTime);
+  EXPECT_EQ(kUnknownLine, ReadUptimeLines(3600, 0).activeTime);
 }
 
 }  // namespace

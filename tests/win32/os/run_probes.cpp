@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/report_fields.h"
 #include "probes/devices/classes/device_class.h"
 #include "probes/devices/classes/display_lists.h"
 #include "probes/devices/classes/input_devices.h"
@@ -15,11 +16,12 @@
 namespace corvane {
 namespace {
 
-template <typename Fields>
-void Print(const Fields& fields) {
-  for (const FieldLine& field : fields) {
-    const ReportLine& line = *field.line;
-    std::printf("%s: %s\n", field.field, line ? line->c_str() : "(kept)");
+// The labels one section of the run writes from these findings.
+void Print(const RunFindings& findings, CollectionStep section) {
+  for (const ReportFieldSource& source : ReportFieldSources()) {
+    if (source.section != section) continue;
+    const ReportLine line = source.line(findings);
+    std::printf("%s: %s\n", source.field, line ? line->c_str() : "(kept)");
   }
 }
 
@@ -32,10 +34,12 @@ void PrintList(const char* name, const std::vector<std::string>& list) {
 void RunFamily(bool ntFamily) {
   std::printf("-- %s family\n", ntFamily ? "NT" : "other");
   RegistryReader registry;
-  EnvironmentLines environment = ReadEnvironmentLines(ReadVersionRecord());
-  ReadRegistryEnvironment(registry, ntFamily, environment);
-  Print(environment.Fields());
-  Print((ntFamily ? ReadRegistryBios(registry) : ReadBiosArea()).Fields());
+  RunFindings findings;
+  findings.environment = ReadEnvironmentLines(ReadVersionRecord());
+  ReadRegistryEnvironment(registry, ntFamily, findings.environment);
+  findings.bios = ntFamily ? ReadRegistryBios(registry) : ReadBiosArea();
+  Print(findings, CollectionStep::Environment);
+  Print(findings, CollectionStep::Bios);
 
   const DeviceClassRoot root = DeviceClassRootFor(ntFamily);
   std::vector<std::string> list;
@@ -59,7 +63,9 @@ void Run() {
   std::vector<std::string> list;
   CollectVideoMapAdapter(registry, list);
   PrintList("video map adapter", list);
-  Print(ReadUptimeLines(3600, 1).Fields());
+  RunFindings findings;
+  findings.uptime = ReadUptimeLines(3600, 1);
+  Print(findings, CollectionStep::TimeSinceBoot);
 }
 
 }  // namespace
