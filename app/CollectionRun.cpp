@@ -23,20 +23,40 @@
 namespace corvane {
 
 void TSysForm::Button1Click(TObject*) {
-  using Section = void (TSysForm::*)();
-  static constexpr Section kSections[] = {
-      &TSysForm::CollectDrives,           &TSysForm::CollectProcessor,
-      &TSysForm::SyncFeatureBoxes,        &TSysForm::CollectVersion,
-      &TSysForm::CollectOperatingSystem,  &TSysForm::CollectEnvironment,
-      &TSysForm::SyncLockKeyBoxes,        &TSysForm::CollectMemory,
-      &TSysForm::CollectTimeSinceBoot,    &TSysForm::CollectBios,
-      &TSysForm::CollectKeyboardAndMouse, &TSysForm::CollectDeviceLists,
-      &TSysForm::CollectDisplayMode,      &TSysForm::CollectMedia,
-      &TSysForm::CollectMultimedia,       &TSysForm::CollectNetwork,
+  struct NamedSection {
+    const char* name;
+    void (TSysForm::*section)();
+  };
+  static constexpr NamedSection kSections[] = {
+      {"drives", &TSysForm::CollectDrives},
+      {"processor", &TSysForm::CollectProcessor},
+      {"feature boxes", &TSysForm::SyncFeatureBoxes},
+      {"version", &TSysForm::CollectVersion},
+      {"operating system", &TSysForm::CollectOperatingSystem},
+      {"environment", &TSysForm::CollectEnvironment},
+      {"lock boxes", &TSysForm::SyncLockKeyBoxes},
+      {"memory", &TSysForm::CollectMemory},
+      {"time since boot", &TSysForm::CollectTimeSinceBoot},
+      {"BIOS", &TSysForm::CollectBios},
+      {"keyboard and mouse", &TSysForm::CollectKeyboardAndMouse},
+      {"device lists", &TSysForm::CollectDeviceLists},
+      {"display mode", &TSysForm::CollectDisplayMode},
+      {"media", &TSysForm::CollectMedia},
+      {"multimedia", &TSysForm::CollectMultimedia},
+      {"network", &TSysForm::CollectNetwork},
   };
   ShowSplash();
-  for (Section section : kSections) RunSection(section);
+  StepDone("splash");
+  for (const NamedSection& step : kSections) {
+    RunSection(step.section);
+    StepDone(step.name);
+  }
   FinishRun();
+  StepDone("finish");
+}
+
+void TSysForm::StepDone(const char* step) {
+  if (OnRunStep) OnRunStep(step);
 }
 
 // A section that fails unexpectedly (a registry value of a type nobody

@@ -3,6 +3,7 @@
 // tabs and the report page, with their handlers and the collection run.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,10 @@ class TSysForm : public TForm {
   TCheckBox *CheckBoxNUM = nullptr, *CheckBoxCAPS = nullptr, *CheckBoxSCROLL = nullptr,
             *CheckBoxINS = nullptr;
 
+  // Told the name of each step of the collection run as it ends, for the
+  // benchmark that times them; unset, the run tells nobody.
+  std::function<void(const char* step)> OnRunStep;
+
   // Handlers.
   void FormCreate(TObject* Sender);
   void HoverButton3Click(TObject* Sender);
@@ -141,6 +146,7 @@ class TSysForm : public TForm {
   void FinishRun();
   // Runs one section; a failure inside it ends that section only.
   void RunSection(void (TSysForm::*section)());
+  void StepDone(const char* step);
   void SetGaugePercent(int percent);
 
   void CreateWindowComponents();
