@@ -7,6 +7,7 @@
 #include "app/SysForm.h"
 #include "app/all_or_nothing.h"
 #include "app/save_texts.h"
+#include "framework/LateBound.h"
 
 namespace corvane {
 namespace {
@@ -23,7 +24,7 @@ std::string ComputerName() {
   return std::string(name, length);
 }
 
-// The system's Save As dialog; an empty path when the user cancels.
+// The system's Save As dialog; an empty path when the user cancels or no dialog can be had.
 std::string AskSavePath(HWND owner, const std::string& suggestedName) {
   char path[kFileNameCapacity] = {};
   lstrcpynA(path, suggestedName.c_str(), kFileNameCapacity);
@@ -39,7 +40,9 @@ std::string AskSavePath(HWND owner, const std::string& suggestedName) {
   dialog.lpstrDefExt = "txt";
   dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
                  OFN_NOCHANGEDIR;
-  if (!GetSaveFileNameA(&dialog)) return std::string();
+  static const auto getSaveFileName =
+      LateBound<decltype(&GetSaveFileNameA)>("comdlg32.dll", "GetSaveFileNameA");
+  if (!getSaveFileName || !getSaveFileName(&dialog)) return std::string();
   return path;
 }
 

@@ -4,6 +4,7 @@
 
 #include "components/LinkCursors.h"
 #include "framework/Application.h"
+#include "framework/LateBound.h"
 
 namespace corvane {
 namespace {
@@ -22,8 +23,11 @@ THyperlinkLabel::THyperlinkLabel(TComponent* owner) : TEffectLabel(owner) {
 
 void THyperlinkLabel::OpenDocument(const std::string& target) {
   if (target.empty()) return;
+  static const auto shellExecute =
+      LateBound<decltype(&ShellExecuteA)>("shell32.dll", "ShellExecuteA");
+  if (!shellExecute) return;
   HWND owner = Application ? Application->Handle() : nullptr;
-  ShellExecuteA(owner, "open", target.c_str(), nullptr, nullptr, SW_SHOW);
+  shellExecute(owner, "open", target.c_str(), nullptr, nullptr, SW_SHOW);
 }
 
 void THyperlinkLabel::FontChanged() {
