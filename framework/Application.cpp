@@ -1,6 +1,7 @@
 #include "framework/Application.h"
 
 #include <exception>
+#include <vector>
 
 #include "framework/HintWindow.h"
 #include "framework/Timer.h"
@@ -183,12 +184,25 @@ bool TApplication::PreviewKey(const MSG& message) {
 bool TApplication::DoIdle() {
   DoMouseIdle();
   TControlCanvas::FreeAllContexts();
+  FinishForms();
   bool done = true;
   if (OnIdle) {
     const TIdleEvent hook = OnIdle;
     GuardSystemCall(this, [&] { hook(this, done); });
   }
   return done;
+}
+
+// The windows that the forms leave unmade while hidden (a page shown later,
+// a form not shown yet) are made at the first idle moment after the main form
+// has shown and painted: the main form shows as early as it can, and what it
+// shows later shows at once.
+void TApplication::FinishForms() {
+  if (formsFinished_ || !mainForm_ || !mainForm_->Visible()) return;
+  formsFinished_ = true;
+  for (TComponent* component : std::vector<TComponent*>(Components())) {
+    if (auto* form = dynamic_cast<TForm*>(component)) form->CreateAllHandles();
+  }
 }
 
 // Raises mouse-leave and mouse-enter when the control under the mouse changed.

@@ -105,6 +105,7 @@ class TApplication : public TComponent {
 
  private:
   bool ProcessMessage(MSG& message);
+  void FinishForms();
   bool PreviewKey(const MSG& message);
   void DoMouseIdle();
   void HintControlChanged(TControl* control);
@@ -129,6 +130,7 @@ class TApplication : public TComponent {
   std::map<UINT_PTR, TTimer*> timers_;  // not owned
   UINT_PTR nextTimerId_ = 100;
   bool showingException_ = false;
+  bool formsFinished_ = false;
 };
 
 // The one application object of the program.

@@ -123,16 +123,40 @@ void TWinControl::CreateWnd() {
     if (!window_) return;
   }
   if (params.parent) {
-    SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(window_, WindowAbove(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), FALSE);
   CreateChildHandles();
 }
 
+// Only the children that show: a window nobody sees costs nothing until it does.
 void TWinControl::CreateChildHandles() {
   for (TControl* child : std::vector<TControl*>(controls_)) {
-    if (child->IsWindowed()) static_cast<TWinControl*>(child)->HandleNeeded();
+    if (child->IsWindowed() && child->Visible()) static_cast<TWinControl*>(child)->HandleNeeded();
   }
+}
+
+void TWinControl::CreateAllHandles() {
+  HandleNeeded();
+  for (TControl* child : std::vector<TControl*>(controls_)) {
+    if (child->IsWindowed()) static_cast<TWinControl*>(child)->CreateAllHandles();
+  }
+}
+
+// The windows of the children stack in their order, back to front, also when
+// a hidden one is made after its later siblings: it goes just below the first
+// of them that has its window.
+HWND TWinControl::WindowAbove() const {
+  if (!Parent()) return HWND_TOP;  // a form owned by another, not inside it
+  const std::vector<TControl*>& siblings = Parent()->controls_;
+  auto later = std::find(siblings.begin(), siblings.end(), this);
+  if (later == siblings.end()) return HWND_TOP;
+  for (++later; later != siblings.end(); ++later) {
+    if (!(*later)->IsWindowed()) continue;
+    const auto* sibling = static_cast<const TWinControl*>(*later);
+    if (sibling->window_) return sibling->window_;
+  }
+  return HWND_TOP;
 }
 
 void TWinControl::DestroyWnd() {
@@ -283,7 +307,11 @@ void TWinControl::EnabledChanged() {
 }
 
 void TWinControl::VisibleChanged() {
-  if (window_) ShowWindow(window_, Visible() ? SW_SHOWNA : SW_HIDE);
+  if (window_) {
+    ShowWindow(window_, Visible() ? SW_SHOWNA : SW_HIDE);
+  } else if (Visible() && Parent() && Parent()->HandleAllocated()) {
+    HandleNeeded();  // left unmade while it was hidden
+  }
 }
 
 void TWinControl::EraseBackground(HDC dc) {

@@ -35,6 +35,9 @@ class TWinControl : public TControl {
   HWND Handle();
   bool HandleAllocated() const { return window_ != nullptr; }
   void HandleNeeded() { Handle(); }
+  // The window of a hidden control is made when it first shows or is asked
+  // for; this makes it, and those of every windowed control inside, now.
+  void CreateAllHandles();
   void DestroyHandle();
 
   // Child controls, windowed and graphic, back to front.
@@ -97,6 +100,7 @@ class TWinControl : public TControl {
   bool ShowControlCursor();
   void PaintBuffered(HDC memory);
   void CreateChildHandles();
+  HWND WindowAbove() const;
   HBRUSH ColorBrush();
 
   HWND window_ = nullptr;  // owned: destroyed with the control
