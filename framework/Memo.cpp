@@ -12,6 +12,30 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return text;
 }
 
+// Changing the text of a shown edit control redraws its scroll bar at once,
+// and the control's own handling of WM_SETREDRAW does not hold that back. So
+// the memo is held back the way the default handling of WM_SETREDRAW holds a
+// window back: by clearing its visible style bit, without hiding it, while
+// the text changes. Then it is marked for painting, frame and all, and paints
+// once at the next paint cycle. A memo that is not shown is left as it is.
+class DrawingHeldBack {
+ public:
+  explicit DrawingHeldBack(HWND edit)
+      : edit_((GetWindowLongA(edit, GWL_STYLE) & WS_VISIBLE) ? edit : nullptr) {
+    if (edit_) SetWindowLongA(edit_, GWL_STYLE, GetWindowLongA(edit_, GWL_STYLE) & ~WS_VISIBLE);
+  }
+  ~DrawingHeldBack() {
+    if (!edit_) return;
+    SetWindowLongA(edit_, GWL_STYLE, GetWindowLongA(edit_, GWL_STYLE) | WS_VISIBLE);
+    RedrawWindow(edit_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+  }
+  DrawingHeldBack(const DrawingHeldBack&) = delete;
+  DrawingHeldBack& operator=(const DrawingHeldBack&) = delete;
+
+ private:
+  HWND edit_;  // not owned
+};
+
 }  // namespace
 
 TMemo::TMemo(TComponent* owner) : TWinControl(owner) {
@@ -40,7 +64,9 @@ void TMemo::CreateWnd() {
 }
 
 void TMemo::ShowLines() {
-  if (HandleAllocated()) SetWindowTextA(Handle(), JoinLines(lines_).c_str());
+  if (!HandleAllocated()) return;
+  const DrawingHeldBack held(Handle());
+  SetWindowTextA(Handle(), JoinLines(lines_).c_str());
 }
 
 void TMemo::SetLines(const std::vector<std::string>& lines) {
@@ -58,6 +84,7 @@ void TMemo::SetLine(size_t index, const std::string& text) {
   lines_[index] = text;
   if (!HandleAllocated()) return;
   HWND edit = Handle();
+  const DrawingHeldBack held(edit);
   const LRESULT start = SendMessageA(edit, EM_LINEINDEX, index, 0);
   const LRESULT length = SendMessageA(edit, EM_LINELENGTH, start, 0);
   SendMessageA(edit, EM_SETSEL, start, start + length);
