@@ -3,6 +3,11 @@
 #include "probes/os/registry_reader.h"
 
 namespace corvane {
+namespace {
+
+constexpr DWORD kFirstReadSize = 256;
+
+}  // namespace
 
 RegistryReader::~RegistryReader() { CloseKey(); }
 
@@ -24,24 +29,24 @@ bool RegistryReader::ValueExists(const std::string& name) const {
   return RegQueryValueExA(key_, name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS;
 }
 
+// Most values fit the first buffer, so one call reads them; a longer one
+// (or one that grew meanwhile) is asked for again with the size it needs.
 std::optional<RegistryValue> RegistryReader::QueryValue(const std::string& name) const {
   if (!HasOpenKey()) return std::nullopt;
   RegistryValue value;
+  value.data.resize(kFirstReadSize);
   DWORD type = 0;
-  DWORD size = 0;
-  LONG status = RegQueryValueExA(key_, name.c_str(), nullptr, &type, nullptr, &size);
-  // The value may grow between the two calls; ask again with the larger size.
-  while (status == ERROR_SUCCESS || status == ERROR_MORE_DATA) {
+  DWORD size = kFirstReadSize;
+  LONG status = RegQueryValueExA(key_, name.c_str(), nullptr, &type, value.data.data(), &size);
+  while (status == ERROR_MORE_DATA) {
     value.data.resize(size);
     status = RegQueryValueExA(key_, name.c_str(), nullptr, &type,
                               value.data.empty() ? nullptr : value.data.data(), &size);
-    if (status == ERROR_SUCCESS) {
-      value.data.resize(size);
-      value.type = type;
-      return value;
-    }
   }
-  return std::nullopt;
+  if (status != ERROR_SUCCESS) return std::nullopt;
+  value.data.resize(size);
+  value.type = type;
+  return value;
 }
 
 std::string RegistryReader::ReadText(const std::string& name) const {
