@@ -22,7 +22,10 @@ TKeyState::TKeyState(TComponent* owner) : TComponent(owner) {
 TKeyState::~TKeyState() = default;
 
 bool TKeyState::ToggledOn(int virtualKey) {
-  GetKeyboardState(KeyboardState);  // its result is not examined: the last state read counts
+  if (!(inIdleStep_ && readThisIdleStep_)) {
+    GetKeyboardState(KeyboardState);  // its result is not examined: the last state read counts
+    readThisIdleStep_ = inIdleStep_;
+  }
   return (KeyboardState[virtualKey] & kToggleBit) != 0;
 }
 
@@ -45,9 +48,21 @@ void TKeyState::AppMessage(MSG& message, bool& handled) {
   if (SavedMessageHook) SavedMessageHook(message, handled);
 }
 
-// Every idle step may follow a toggle the key-down path did not see.
+// Every idle step may follow a toggle the key-down path did not see. A
+// thread's keyboard state changes only as it takes messages from its queue,
+// and none is taken while the step's handlers run, so the state is read once
+// for all the queries they make: each event's handler reads all four keys,
+// which were sixteen calls to the system at every idle step.
 void TKeyState::AppIdle(TObject*, bool&) {
   if (Designing()) return;
+  struct IdleStep {
+    explicit IdleStep(TKeyState& watcher) : watcher(watcher) {
+      watcher.inIdleStep_ = true;
+      watcher.readThisIdleStep_ = false;
+    }
+    ~IdleStep() { watcher.inIdleStep_ = false; }
+    TKeyState& watcher;
+  } step(*this);
   Raise(OnNumLock, this);
   Raise(OnScrollLock, this);
   Raise(OnCapsLock, this);

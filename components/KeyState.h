@@ -26,7 +26,8 @@ class TKeyState : public TComponent {
   TNotifyEvent OnCapsLock;
   TNotifyEvent OnInsert;
 
-  // Each refreshes the keyboard state and reads the key's toggle bit.
+  // Each refreshes the keyboard state and reads the key's toggle bit; within
+  // one idle step the state is read once (see AppIdle).
   bool NumLockOn();
   bool ScrollLockOn();
   bool CapsLockOn();
@@ -39,6 +40,8 @@ class TKeyState : public TComponent {
   bool ToggledOn(int virtualKey);
 
   uint8_t KeyboardState[256] = {};
+  bool inIdleStep_ = false;      // raising the events of an idle step
+  bool readThisIdleStep_ = false;  // KeyboardState was read during this idle step
   TMessageEvent SavedMessageHook;
   TIdleEvent SavedIdleHook;
   THookRegistration messageHook_;

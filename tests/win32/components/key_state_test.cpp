@@ -164,5 +164,26 @@ TEST_F(KeyStateTest, QueriesReadTheToggleBitAndIgnoreTheHeldBit) {
   }
 }
 
+// Each idle step reads the keyboard afresh, and every handler of the step sees
+// that one state; a query outside an idle step always reads afresh.
+TEST_F(KeyStateTest, EachIdleStepSeesTheStateOfItsOwnMoment) {
+  TKeyState watcher(nullptr);
+  std::vector<bool> seen;
+  auto query = [&](TObject*) { seen.push_back(watcher.NumLockOn()); };
+  watcher.OnNumLock = watcher.OnScrollLock = watcher.OnCapsLock = watcher.OnInsert = query;
+  for (const bool on : {true, false, true}) {
+    SCOPED_TRACE(on ? "Num Lock on" : "Num Lock off");
+    BYTE keyboard[256] = {};
+    keyboard[VK_NUMLOCK] = on ? 0x01 : 0x00;
+    ASSERT_TRUE(SetKeyboardState(keyboard));
+    seen.clear();
+    application.DoIdle();
+    EXPECT_EQ(std::vector<bool>(4, on), seen);
+    keyboard[VK_NUMLOCK] = on ? 0x00 : 0x01;
+    ASSERT_TRUE(SetKeyboardState(keyboard));
+    EXPECT_EQ(!on, watcher.NumLockOn()) << "outside an idle step";
+  }
+}
+
 }  // namespace
 }  // namespace corvane
