@@ -1,10 +1,16 @@
 // The yardstick of the start-up and idle benchmarks: the least a Win32 program
 // with one window does. One frameless 554 x 414 window (the size and kind of
 // Corvane's skinned main window), painted with its class brush, and a plain
-// message loop.
+// message loop. Started with "/timer", it also takes a timer message every
+// 500 ms, as Corvane's refresh does, and does nothing with it.
 #include <windows.h>
 
+#include <cstring>
+
 namespace {
+
+constexpr UINT_PTR kTimer = 1;
+constexpr UINT kTimerInterval = 500;
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY) {
@@ -16,7 +22,7 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
   WNDCLASSA windowClass = {};
   windowClass.lpfnWndProc = WindowProcedure;
   windowClass.hInstance = instance;
@@ -27,6 +33,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   HWND window = CreateWindowExA(0, "MinimalWindow", "Minimal", WS_POPUP, CW_USEDEFAULT,
                                 CW_USEDEFAULT, 554, 414, nullptr, nullptr, instance, nullptr);
   if (!window) return 1;
+  if (commandLine && std::strstr(commandLine, "/timer")) SetTimer(window, kTimer, kTimerInterval, nullptr);
   ShowWindow(window, showCommand);
   UpdateWindow(window);
   MSG message;
