@@ -1,8 +1,8 @@
 // Times the window region of the real skin: the whole BuildBitmapRegion, and
 // the run extraction alone over the skin's 32-bit pixels, each against one
 // plain pass over the same pixels, interleaved in one run. A fourth figure,
-// filling a fresh 32-bit DIB section of the skin's size, shows what any build
-// that copies the picture pays before it reads a pixel. Prints the medians.
+// the skin's one 32-bit copy into fresh memory, shows what the build pays
+// before it reads a pixel. Prints the medians.
 //   corvane_skin_region_bench [REPETITIONS]
 #include <windows.h>
 
@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "components/BitmapRegion.h"
@@ -93,9 +93,8 @@ int Run(int repetitions) {
       return 1;
     }
     freshCopy.push_back(Microseconds([&] {
-      void* fresh = nullptr;
-      const TOwnedBitmap dib = CreateDibSection(width, height, TPixelFormat::pf32bit, {}, &fresh);
-      if (fresh) std::memset(fresh, 0, static_cast<size_t>(stride) * height);
+      const std::unique_ptr<uint32_t[]> fresh(new uint32_t[static_cast<size_t>(width) * height]);
+      skin.CopyPixels32(fresh.get());
     }));
   }
   const double plainMedian = Median(plain);
@@ -104,12 +103,12 @@ int Run(int repetitions) {
   std::printf("skin %d x %d, %d runs, %d repetitions (medians)\n", width, height, runs,
               repetitions);
   std::printf("plain pass over the 32-bit pixels: %8.1f us\n", plainMedian);
-  std::printf("run extraction alone:              %8.1f us  (%.2f x the plain pass)\n",
+  std::printf("run extraction alone:              %8.1f us  (%.2f x the plain pass; goal well under 1 ms)\n",
               extractionMedian, extractionMedian / plainMedian);
-  std::printf("BuildBitmapRegion, whole:          %8.1f us  (%.2f x the plain pass)\n", buildMedian,
-              buildMedian / plainMedian);
+  std::printf("BuildBitmapRegion, whole:          %8.1f us  (%.2f x the plain pass; goal <= 3)\n",
+              buildMedian, buildMedian / plainMedian);
   const double freshMedian = Median(freshCopy);
-  std::printf("a fresh 32-bit DIB, filled once:   %8.1f us  (%.2f x the plain pass)\n", freshMedian,
+  std::printf("its 32-bit copy alone:              %8.1f us  (%.2f x the plain pass)\n", freshMedian,
               freshMedian / plainMedian);
   return 0;
 }

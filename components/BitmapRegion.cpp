@@ -1,5 +1,8 @@
 #include "components/BitmapRegion.h"
 
+#include <memory>
+#include <new>
+
 #include "components/assertion_failure.h"
 #include "components/run_batches.h"
 #include "components/skin_runs.h"
@@ -52,13 +55,6 @@ class RegionFromBatches {
   TOwnedRegion region_;
 };
 
-// The DIB's row stride in bytes, rounded up to whole 32-bit words.
-int DibStride(HBITMAP dib) {
-  BITMAP description = {};
-  if (GetObjectA(dib, sizeof description, &description) != sizeof description) return 0;
-  return (description.bmWidthBytes + 3) / 4 * 4;
-}
-
 }  // namespace
 
 TRegionFromRects SetRegionFromRects(TRegionFromRects call) {
@@ -68,24 +64,19 @@ TRegionFromRects SetRegionFromRects(TRegionFromRects call) {
 }
 
 TOwnedRegion BuildBitmapRegion(TBitmap* bitmap, TColor color, int32_t tolerance) {
-  if (!bitmap) return {};
-  const TMemoryDC memory(nullptr);
-  if (!memory) return {};
+  if (!bitmap || bitmap->Width() <= 0 || bitmap->Height() <= 0) return {};
   const int width = bitmap->Width();
   const int height = bitmap->Height();
-  void* bits = nullptr;
-  const TOwnedBitmap dib = CreateDibSection(width, height, TPixelFormat::pf32bit, {}, &bits);
-  if (!dib) return {};
-  const TSelectedObject selection(memory.Get(), dib.Get());
-  const int stride = DibStride(dib.Get());
-  // The bitmap's own context holds it; a bitmap can be selected into one context only.
-  BitBlt(memory.Get(), 0, 0, width, height, bitmap->Canvas().Handle(), 0, 0, SRCCOPY);
-  GdiFlush();
+  // Left as it comes: every pixel is written by the copy, so nothing is touched twice.
+  const std::unique_ptr<uint32_t[]> pixels(new (std::nothrow)
+                                                uint32_t[static_cast<size_t>(width) * height]);
+  if (!pixels || !bitmap->CopyPixels32(pixels.get())) return {};
 
   RegionFromBatches region;
   RunBatcher batcher([&region](int capacity) { return region.Grow(capacity); },
                      [&region](const RunBatch& batch) { region.Take(batch); });
-  ForEachOpaqueRun(static_cast<const uint8_t*>(bits), width, height, stride,
+  ForEachOpaqueRun(reinterpret_cast<const uint8_t*>(pixels.get()), width, height,
+                   width * static_cast<int>(sizeof(uint32_t)),
                    MakeKeyRange(ColorToRGB(color), tolerance),
                    [&batcher](const RunRect& run) { batcher.Add(run); });
   batcher.Finish();

@@ -1,7 +1,7 @@
 #pragma once
 // A window region made of a bitmap's opaque pixels: the bitmap is copied once
-// into a 32-bit DIB section, its runs are read from that memory, and the
-// region is made from batches of them.
+// into 32-bit pixels in memory, its runs are read from there, and the region
+// is made from batches of them.
 
 #include <windows.h>
 
@@ -14,7 +14,7 @@ namespace corvane {
 
 // The region of every pixel of the bitmap whose colour lies outside the key
 // range of color +- tolerance, in bitmap coordinates. None without a bitmap or
-// when the memory context or the DIB section cannot be made. Throws
+// when its 32-bit copy cannot be made. Throws
 // EAssertionFailed when the rectangle store cannot be locked or a batch gives
 // no region; every handle and the store are released on the way out.
 TOwnedRegion BuildBitmapRegion(TBitmap* bitmap, TColor color, int32_t tolerance);

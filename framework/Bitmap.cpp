@@ -212,6 +212,23 @@ bool TBitmap::LoadFromResourceName(HINSTANCE module, const char* name) {
   return true;
 }
 
+// The system converts any depth itself, with the bitmap's own colour table.
+bool TBitmap::CopyPixels32(uint32_t* rows) {
+  if (!dib_ || !rows) return false;
+  canvas_.FreeContext();  // a bitmap whose bits are read may not be selected into a context
+  BITMAPINFO info;
+  std::memset(&info, 0, sizeof info);
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width_;
+  info.bmiHeader.biHeight = height_;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  const TWindowDC screen(nullptr);
+  return screen && GetDIBits(screen.Get(), dib_.Get(), 0, static_cast<UINT>(height_), rows, &info,
+                             DIB_RGB_COLORS) == height_;
+}
+
 uint8_t* TBitmap::ScanLine(int y) {
   if (!bits_ || y < 0 || y >= height_) return nullptr;
   GdiFlush();

@@ -84,6 +84,9 @@ class TBitmap : public TGraphic {
   HBITMAP Handle() const { return dib_.Get(); }
   uint8_t* ScanLine(int y);
   int Stride() const { return stride_; }
+  // Copies the pixels into `rows` as 32-bit pixels (blue, green, red, unused),
+  // Width() to a row, bottom-up like its own; false when the system cannot.
+  bool CopyPixels32(uint32_t* rows);
   // The colour that falls away when drawn transparent: the colour set with
   // SetTransparentColor, or else the bottom-left pixel.
   TColor TransparentColor();
