@@ -137,7 +137,7 @@ void TimeActivation(const char* what, TApplication& application, TSysForm& form,
     application.ProcessMessages();
   });
   std::printf(
-      "%s: %d x %d hint, activation %.0f us on average, activation and paint %.0f us (median)\n",
+      "%s: %d x %d hint, activation %.0f us on average, activation and paint %.0f us (median; no goal)\n",
       what, hint->Width(), hint->Height(), activate / repetitions * 1e6, whole);
   CompareBlends(what, hint->Width(), hint->Height(), repetitions * 4);
 }
