@@ -279,5 +279,45 @@ TEST_F(FrameworkTest, TheWindowShowsTheCursorOfTheControlUnderTheMouse) {
   Screen().RegisterCursor(kRegistered, nullptr);
 }
 
+// A hidden windowed control gets its window only when it shows, or at the
+// application's first idle step after the main form has shown, and that
+// window stacks between its siblings in their order, back to front.
+TEST(HiddenControls, GetTheirWindowsWhenTheyShowOrAtTheFirstIdleStep) {
+  for (const bool shownFirst : {true, false}) {
+    SCOPED_TRACE(shownFirst ? "shown before the idle step" : "made at the idle step");
+    TApplication application;
+    auto* form = application.CreateForm<TForm>();
+    form->SetBorderStyle(TFormBorderStyle::bsNone);
+    form->SetBounds(100, 100, 200, 100);
+    TPanel* panels[3];
+    for (int i = 0; i < 3; ++i) {
+      panels[i] = new TPanel(form);
+      panels[i]->SetParent(form);
+      panels[i]->SetBounds(20 * i, 0, 60, 60);  // overlapping, so that their stacking shows
+    }
+    panels[1]->SetVisible(false);
+    auto* inner = new TPanel(form);
+    inner->SetParent(panels[1]);
+    form->Show();
+    application.ProcessMessages();
+    EXPECT_TRUE(panels[2]->HandleAllocated());
+    EXPECT_FALSE(panels[1]->HandleAllocated());
+    EXPECT_FALSE(inner->HandleAllocated());
+
+    if (shownFirst) panels[1]->Show();
+    application.DoIdle();
+    ASSERT_TRUE(panels[1]->HandleAllocated());
+    EXPECT_TRUE(inner->HandleAllocated());
+    EXPECT_EQ(shownFirst, IsWindowVisible(panels[1]->Handle()) != FALSE);
+    std::vector<HWND> topToBottom;
+    for (HWND child = GetWindow(form->Handle(), GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+      topToBottom.push_back(child);
+    }
+    EXPECT_EQ((std::vector<HWND>{panels[2]->Handle(), panels[1]->Handle(), panels[0]->Handle()}),
+              topToBottom);
+  }
+}
+
 }  // namespace
 }  // namespace corvane
