@@ -1,5 +1,6 @@
 #include "probes/devices/classes/input_devices.h"
 
+#include "probes/devices/classes/device_class.h"
 #include "probes/placeholders.h"
 
 namespace corvane {
@@ -10,7 +11,8 @@ std::array<FieldLine, 2> InputDeviceLines::Fields() const {
 
 ReportLine DeviceDescriptionLine(Registry& registry, const std::string& path) {
   if (path.empty() || !registry.OpenKey(path)) return std::string(kUnknown);
-  ReportLine line = KeepLineOnReadError([&] { return registry.ReadText("DriverDesc"); });
+  ReportLine line = KeepLineOnReadError(
+      [&] { return registry.ReadText("DriverDesc").substr(0, kDeviceDescriptionCapacity); });
   registry.CloseKey();
   return line;
 }
