@@ -20,7 +20,7 @@ before=$(gui_report)
 expect_eq "edition before the run" "-" "$(gui_field "$before" "Operating System" "Description:")"
 gui_screenshot "collection-run-$personality-before"
 
-gui_click 83 73   # "Get Info"
+gui_click_get_info
 gui_wait_for "the report page" \
   '[ "$(gui_field "$(gui_report)" "Operating System" "Version:")" != "-" ]' 30
 after=$(gui_report)

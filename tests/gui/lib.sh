@@ -33,8 +33,9 @@ gui_start() {
   gui_wait_for "the main window" '[ "$(gui_probe visible TSysForm)" = 1 ]' 30
 }
 
+# A probe that does not answer in time (a hung clipboard owner, say) prints nothing.
 gui_probe() {
-  wine "$GUI_PROBE" "$@" 2>/dev/null | tr -d '\r'
+  timeout -k 2 20 wine "$GUI_PROBE" "$@" 2>/dev/null | tr -d '\r'
 }
 
 # gui_wait_for DESCRIPTION CONDITION SECONDS
@@ -51,6 +52,22 @@ gui_wait_for() {
 gui_click() {
   local point
   point=$(gui_probe point "$1" "$2") || gui_fail "main window not found"
+  # shellcheck disable=SC2086
+  xdotool mousemove $point click 1
+}
+
+# gui_get_info_point: the screen point of "Get Info"; the one place that knows
+# where it is in the window.
+gui_get_info_point() {
+  gui_probe point 83 73
+}
+
+# gui_click_get_info [SCREEN_POINT]: presses "Get Info". A test that must not
+# start a Windows program just before the click passes the point that
+# gui_get_info_point printed earlier.
+gui_click_get_info() {
+  local point=${1:-}
+  [ -n "$point" ] || point=$(gui_get_info_point) || gui_fail "main window not found"
   # shellcheck disable=SC2086
   xdotool mousemove $point click 1
 }

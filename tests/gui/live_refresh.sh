@@ -25,7 +25,7 @@ for key in Caps_Lock Num_Lock; do
   gui_wait_for "$box to follow $key back" '[ "$(lock_box "$box")" = "$initial" ]' 10
 done
 
-gui_click 83 73   # "Get Info"
+gui_click_get_info
 gui_wait_for "the report page" '[ "$(active_time)" != "-" ]' 30
 first=$(active_time)
 sleep 1.2

@@ -29,7 +29,7 @@ grep -q -i '^\[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersi
 touch "$work/marker"
 sleep 1
 
-gui_click 83 73   # "Get Info"
+gui_click_get_info
 gui_wait_for "the report page" \
   '[ "$(gui_field "$(gui_report)" "Operating System" "Version:")" != "-" ]' 30
 sleep 1.5         # a few refresh ticks too
