@@ -2,14 +2,14 @@
 # Hostile registry states under one Windows personality: the cases of
 # hostile_registry/cases that run under it, in one prefix, wineserver and
 # display. First the program runs on the untouched prefix (the reference run).
-# Then each case's fixture is imported, the program started and "Get Info"
-# pressed, and the keys the fixture touched are put back afterwards, so that
-# a case sees its own keys and nothing of the cases before it.
+# Then, for each case, the program is started, the case's fixture imported
+# and "Get Info" pressed; the keys the fixture touched are put back afterwards,
+# so that a case sees its own keys and nothing of the cases before it.
 #
-# Cases whose fixtures lie in different parts of the registry (DirectX, title
-# and registration, BIOS, device classes, video map) and that expect different
-# rows share one run of the program; CORVANE_HOSTILE_ALONE=1 runs every case
-# on its own, to tell which of them a failing run owes its failure to.
+# Cases whose fixtures lie in different parts of the registry (DirectX, time
+# zone, title and registration, BIOS, device classes) and that expect
+# different rows share one run of the program; CORVANE_HOSTILE_ALONE=1 runs
+# every case on its own, to tell which of them a failing run owes its failure to.
 #
 # Every run must end within the usual time with the window enabled again and
 # the splash hidden, write neither the registry nor a file, keep the report's
@@ -239,11 +239,12 @@ row_text() {
 }
 
 # The watch starts at once but arms only when told (arm_watch), so that the
-# keys imported in between are not taken for the program's.
+# keys imported in between are not taken for the program's. It outlives a hung run.
 start_watch() {
   rm -f "$work/watch.in" "$work/watch.out"
   mkfifo "$work/watch.in"
-  helper "$registry_watch" <"$work/watch.in" >"$work/watch.out" 2>&1 &
+  timeout -k 2 $((hang_seconds + 60)) wine "$registry_watch" <"$work/watch.in" \
+    >"$work/watch.out" 2>&1 &
   watch_pid=$!
   exec {watch_input}>"$work/watch.in"
   gui_wait_for "the registry watch to start" 'grep -qs "^ready" "$work/watch.out"' 30
@@ -254,12 +255,13 @@ arm_watch() {
   gui_wait_for "the registry watch" 'grep -q "^watching" "$work/watch.out"' 30
 }
 
-# Keys written since the watch was armed, without Wine's own.
+# Ends the watch and leaves in $written the keys written since it was armed,
+# without Wine's own. Runs in this shell, which holds the watch's input open.
 stop_watch() {
   exec {watch_input}>&-
   wait "$watch_pid"
-  tr -d '\r' <"$work/watch.out" | awk -F'\t' '$1 == "written" { print $2 }' |
-    grep -E -v "$wine_own_keys"
+  written=$(tr -d '\r' <"$work/watch.out" | awk -F'\t' '$1 == "written" { print $2 }' |
+    grep -E -v "$wine_own_keys")
 }
 
 splash_shown() {
@@ -294,7 +296,7 @@ wait_for_run_end() {
 # "Get Info" and leaves the report in $rows. Checks that the run ends in time,
 # with the window usable, having written nothing.
 run_program_once() {
-  local began written files point tries=0
+  local began files point tries=0
   helper "$GUI_PROBE" empty-clipboard >/dev/null 2>&1 || gui_fail "the clipboard could not be emptied"
   point=$(gui_get_info_point)
   [ -n "$point" ] || gui_fail "the main window is gone"
@@ -308,10 +310,15 @@ run_program_once() {
   began=$(date +%s%N)
   gui_click_get_info "$point"
   if ! wait_for_run_end "$began"; then
-    stop_watch >/dev/null
+    stop_watch
     return 1
   fi
   run_milliseconds=$(milliseconds_since "$began")
+  # Before the next Windows program starts, and Wine writes the time zone again.
+  stop_watch
+  [ -z "$written" ] || fail "$run_name: the registry was written: $(echo $written)"
+  files=$(find "$WINEPREFIX/drive_c" -type f -newer "$work/marker" 2>/dev/null)
+  [ -z "$files" ] || fail "$run_name: files were written: $(echo $files)"
   if [ -n "${usual_milliseconds:-}" ] &&
      [ $run_milliseconds -gt $(( usual_milliseconds * 3 + 5000 )) ]; then
     fail "$run_name: the run took $run_milliseconds ms, the reference run $usual_milliseconds ms"
@@ -321,7 +328,6 @@ run_program_once() {
     tries=$((tries + 1))
     if [ $tries -ge 20 ]; then
       fail "$run_name: no report after the run"
-      stop_watch >/dev/null
       return 1
     fi
     sleep 0.2
@@ -329,10 +335,6 @@ run_program_once() {
   done
   [ "$(gui_probe enabled TSysForm)" = 1 ] || fail "$run_name: the main window is still disabled"
   [ "$(gui_probe visible TSplashForm)" = 0 ] || fail "$run_name: the splash is still shown"
-  written=$(stop_watch)
-  [ -z "$written" ] || fail "$run_name: the registry was written: $(echo $written)"
-  files=$(find "$WINEPREFIX/drive_c" -type f -newer "$work/marker" 2>/dev/null)
-  [ -z "$files" ] || fail "$run_name: files were written: $(echo $files)"
   return 0
 }
 
@@ -341,7 +343,7 @@ run_program_once() {
 # The run's report against its cases' expected texts and, in every other row,
 # against the reference run's.
 check_rows() {
-  local name row text want owner expected_rows=""
+  local name row text want actual owner
   declare -A owners
   for name in "$@"; do
     while IFS= read -r row; do
@@ -383,6 +385,14 @@ gui_start "$personality"
 work=$(mktemp -d "${TMPDIR:-/tmp}/corvane-hostile.XXXXXX")
 trap 'rm -rf "$work"; gui_cleanup' EXIT
 export_machine
+
+# Wine makes keys of its own on the first use of sound in a prefix; a first,
+# unwatched run lets it do so before the runs that are watched.
+run_name="the warm-up run"
+gui_click_get_info
+wait_for_run_end "$(date +%s%N)" || gui_fail "the warm-up run failed"
+stop_program
+start_program
 
 run_name="the reference run"
 run_program_once || gui_fail "the reference run failed"
