@@ -10,8 +10,17 @@ void AppendLine(std::string& text, const std::string& line) {
   text += kLineEnd;
 }
 
+// A value keeps to its row: a line break inside it (a registry text may hold
+// one) would otherwise start what reads as a row of its own.
+std::string OneLine(std::string value) {
+  for (char& c : value) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return value;
+}
+
 std::string FirstLine(const std::vector<std::string>& lines) {
-  return lines.empty() ? std::string() : lines.front();
+  return lines.empty() ? std::string() : OneLine(lines.front());
 }
 
 void AppendRow(std::string& text, const ReportRow& row, const ReportState& state) {
@@ -27,7 +36,7 @@ void AppendRow(std::string& text, const ReportRow& row, const ReportState& state
     case FieldKind::Memo: {
       const std::vector<std::string> lines = state.Lines(row.field);
       AppendLine(text, std::string(row.caption) + "\t" + FirstLine(lines));
-      for (size_t i = 1; i < lines.size(); ++i) AppendLine(text, "\t" + lines[i]);
+      for (size_t i = 1; i < lines.size(); ++i) AppendLine(text, "\t" + OneLine(lines[i]));
       return;
     }
     case FieldKind::CheckBox:

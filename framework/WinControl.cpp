@@ -24,6 +24,12 @@ void RegisterWindowClass(const TCreateParams& params, WNDPROC procedure) {
   RegisterClassA(&windowClass);
 }
 
+bool IsOwnWindow(HWND window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  return process == GetCurrentProcessId();
+}
+
 bool IsMouseButtonMessage(UINT message) {
   switch (message) {
     case WM_MOUSEMOVE:
@@ -80,7 +86,10 @@ HWND TWinControl::Handle() {
 }
 
 TWinControl* TWinControl::FromHandle(HWND window) {
-  return window ? static_cast<TWinControl*>(GetPropA(window, kControlProperty)) : nullptr;
+  // A window property is readable from every process: the window of another
+  // copy of this program carries a pointer into that copy's memory.
+  if (!window || !IsOwnWindow(window)) return nullptr;
+  return static_cast<TWinControl*>(GetPropA(window, kControlProperty));
 }
 
 void TWinControl::Bind(HWND window) {

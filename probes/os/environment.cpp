@@ -32,10 +32,13 @@ uint8_t ByteOrZero(const std::vector<uint8_t>& value, size_t index) {
   return index < value.size() ? value[index] : 0;
 }
 
+// An empty value holds no version at all, not version 0.0: the line is left.
 ReportLine InstalledDirectX(Registry& registry) {
   for (size_t capacity : kInstalledVersionSizes) {
     try {
-      return DirectXFromInstalledVersion(registry.ReadRaw("InstalledVersion", capacity));
+      const std::vector<uint8_t> value = registry.ReadRaw("InstalledVersion", capacity);
+      if (value.empty()) return std::nullopt;
+      return DirectXFromInstalledVersion(value);
     } catch (const RegistryError&) {
       // too large or not binary: try the next size
     }

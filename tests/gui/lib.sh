@@ -44,10 +44,12 @@ gui_start() {
   gui_launch
 }
 
-# gui_probe COMMAND...: the probe's answer without carriage returns, and its exit status.
+# gui_probe COMMAND...: the probe's answer without carriage returns, and its
+# exit status. A probe that does not answer in time (a hung clipboard owner,
+# say) prints nothing.
 gui_probe() {
   local answer status
-  answer=$(wine "$GUI_PROBE" "$@" 2>/dev/null)
+  answer=$(timeout -k 2 20 wine "$GUI_PROBE" "$@" 2>/dev/null)
   status=$?
   printf '%s\n' "${answer//$'\r'/}"
   return $status
@@ -98,7 +100,15 @@ gui_click_at() {
   gui_click $(gui_point "$1")
 }
 
-gui_click_get_info() { gui_click_at get_info; }
+# gui_click_get_info [SCREEN_POINT]: presses "Get Info". A test that must not
+# start a Windows program just before the click passes the point that
+# gui_get_info_point printed earlier.
+gui_click_get_info() {
+  local point=${1:-}
+  [ -n "$point" ] || point=$(gui_get_info_point) || gui_fail "main window not found"
+  # shellcheck disable=SC2086
+  xdotool mousemove $point click 1
+}
 gui_click_quit() { gui_click_at quit; }
 # The welcome banner: gives the window the keyboard and does nothing else.
 gui_click_banner() { gui_click_at banner; }

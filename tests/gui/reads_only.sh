@@ -50,6 +50,10 @@ mkdir -p "$reports"
 touch "$work/marker"
 sleep 1
 
+# The pointer rests on the open copy's window: the unseen copy looks at the
+# window under the pointer when idle and must not take it for its own.
+# shellcheck disable=SC2046
+xdotool mousemove $(gui_get_info_point)
 gui_run_unseen /report 'C:\reports\by script.txt'
 expect_eq "exit code of /report" 0 "$GUI_STATUS"
 export_registry "$work/after-report.reg"

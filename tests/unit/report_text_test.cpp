@@ -70,6 +70,15 @@ TEST(FormatReport, AnEmptyMemoGivesItsCaptionAndATab) {
   EXPECT_NE(std::string::npos, report.find("\r\nList:\t\r\nMemory:\t-\r\n")) << report;
 }
 
+TEST(FormatReport, ALineBreakInsideAValueStaysInItsRow) {
+  FakeState state;
+  state.lines["LabelFirst"] = {"one\r\nFake:\tvalue"};
+  state.lines["MemoList"] = {"a\nb", "c\rd"};
+  const std::string report = FormatReport({kSection}, state);
+  EXPECT_NE(std::string::npos, report.find("\r\nFirst:\tone  Fake:\tvalue\r\n")) << report;
+  EXPECT_NE(std::string::npos, report.find("\r\nList:\ta b\r\n\tc d\r\n")) << report;
+}
+
 TEST(FormatReport, CoversEverySectionOfThePageBeforeTheFirstRun) {
   const std::string report = FormatReport(ReportSections(), FakeState());
   for (const char* heading : {"[Personal Computer]", "[BIOS]", "[Central Processing Unit]",

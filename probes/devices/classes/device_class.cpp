@@ -111,7 +111,7 @@ std::string FindDeviceList(Registry& registry, const DeviceClassRoot& root,
     if (!registry.OpenKey(Join(classKey->path, device))) continue;
     if (registry.ValueExists(kDriverDesc)) {
       try {
-        list.push_back(registry.ReadText(kDriverDesc));
+        list.push_back(registry.ReadText(kDriverDesc).substr(0, kDeviceDescriptionCapacity));
       } catch (const RegistryError&) {
         // a description that is not text names no device
       }

@@ -2,6 +2,7 @@
 // The registry's device classes: where each platform family keeps them, how a
 // class key is recognised, and the two lookups that walk them.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,8 +33,14 @@ const char* DeviceClassName(DeviceClass kind, bool ntFamily);
 std::string FindDeviceKey(Registry& registry, const DeviceClassRoot& root,
                           const std::string& className, const std::string& requiredValue);
 
+// The most characters of a "DriverDesc" that are shown: the longest description
+// the system's device installer writes. A longer one, made by hand, is cut: a
+// memo line tens of thousands of characters long stalls the window for seconds.
+inline constexpr size_t kDeviceDescriptionCapacity = 255;
+
 // Empties list, then adds the "DriverDesc" text of every device key of the first
-// class key named className, in enumeration order; a device key without a text
+// class key named className, in enumeration order, each cut to
+// kDeviceDescriptionCapacity characters; a device key without a text
 // "DriverDesc" is skipped. Gives the class key's path, or empty text when no
 // class key matches.
 std::string FindDeviceList(Registry& registry, const DeviceClassRoot& root,

@@ -13,8 +13,9 @@ struct InputDeviceLines {
   ReportLine mouse;
 };
 
-// The "DriverDesc" text of the device key at path (empty text when it has
-// none), or "Unknown?!" when there is no path or the key does not open. A
+// The "DriverDesc" text of the device key at path, cut to
+// kDeviceDescriptionCapacity characters (empty text when it has none), or
+// "Unknown?!" when there is no path or the key does not open. A
 // description that is not text leaves the line.
 ReportLine DeviceDescriptionLine(Registry& registry, const std::string& path);
 

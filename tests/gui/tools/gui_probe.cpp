@@ -1,5 +1,7 @@
 // Asks the running program's windows what a GUI test needs to know:
 //   gui_probe clipboard            prints the clipboard's text
+//   gui_probe empty-clipboard      empties the clipboard
+//   gui_probe close CLASS          asks that window to close, as its system menu would
 //   gui_probe point X Y            prints the screen point of the main window's client point
 //   gui_probe visible CLASS        prints 1 when a visible top-level window of that class exists
 //   gui_probe enabled CLASS        prints 1 when the top-level window of that class takes input
@@ -60,6 +62,13 @@ int PrintClipboard() {
   }
   CloseClipboard();
   return text ? 0 : 3;
+}
+
+int EmptyTheClipboard() {
+  if (!OpenClipboard(nullptr)) return 2;
+  const bool emptied = EmptyClipboard() != 0;
+  CloseClipboard();
+  return emptied ? 0 : 3;
 }
 
 int PrintScreenPoint(int x, int y) {
@@ -230,6 +239,11 @@ int PrintForeground() {
   return 0;
 }
 
+int Close(const char* windowClass) {
+  HWND window = FindWindowA(windowClass, nullptr);
+  return window && PostMessageA(window, WM_CLOSE, 0, 0) ? 0 : 2;
+}
+
 int PrintEnabled(const char* windowClass) {
   HWND window = FindWindowA(windowClass, nullptr);
   std::printf("%d\n", window && IsWindowEnabled(window) ? 1 : 0);
@@ -327,6 +341,8 @@ int PrintRunState(int seconds) {
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "clipboard") return PrintClipboard();
+  if (command == "empty-clipboard") return EmptyTheClipboard();
+  if (command == "close" && argc == 3) return Close(argv[2]);
   if (command == "point" && argc == 4) return PrintScreenPoint(std::atoi(argv[2]), std::atoi(argv[3]));
   if (command == "visible" && argc == 3) return PrintVisible(argv[2]);
   if (command == "rect" && argc == 3) return PrintRect(argv[2]);
@@ -345,8 +361,8 @@ int main(int argc, char** argv) {
   }
   if (command == "foreground") return PrintForeground();
   std::fprintf(stderr,
-               "usage: gui_probe clipboard | point X Y | visible CLASS | enabled CLASS | rect CLASS"
-               " | child-at X Y | control TEXT | focus | run-state SECONDS | dialog |"
+               "usage: gui_probe clipboard | empty-clipboard | close CLASS | point X Y"
+               " | visible CLASS | enabled CLASS | rect CLASS | child-at X Y | control TEXT | focus | run-state SECONDS | dialog |"
                " taskbar | cursor PROGRAM NAME | topmost CLASS | region CLASS |"
                " inside CLASS X Y | foreground\n");
   return 1;

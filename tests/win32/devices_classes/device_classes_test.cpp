@@ -141,6 +141,66 @@ TEST(Nt4Adapters, AdapterStringThatIsNotBinaryOrTooLongListsNothing) {
   }
 }
 
+// Hostile video device map entries and adapter strings, each on its own
+// scratch root (fixtures nt40_video_entry_*.reg and nt40_adapter_string_*.reg;
+// the two 64 KB values are written by WriteLongVideoMapValues).
+struct VideoMapCase {
+  const char* root;
+  Texts adapters;
+};
+
+const VideoMapCase kVideoMapCases[] = {
+    {"Video entry not text", {}},
+    {"Video entry empty", {}},
+    {"Video entry naming no key", {}},
+    {"Video entry 300 characters long", {}},
+    {"Video entry without Machine", {"Hostile VGA"}},
+    {"Video entry absent", {}},
+    {"Video entry 64 KB long", {}},
+    {"Adapter string unterminated", {"Hostile VGA"}},
+    {"Adapter string list unterminated", {"S3Trio64"}},
+    {"Adapter string high-bit", {"V\xe9-N\x01"}},
+    {"Adapter string empty", {""}},
+    {"Adapter string absent", {}},
+    {"Adapter string 64 KB long", {}},
+};
+
+void WriteScratchValue(const std::string& key, const char* name, DWORD type,
+                       const std::string& data) {
+  const std::string path = "SOFTWARE\\Corvane Test\\" + key;
+  HKEY opened = nullptr;
+  ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0,
+                                           KEY_SET_VALUE, nullptr, &opened, nullptr));
+  EXPECT_EQ(ERROR_SUCCESS, RegSetValueExA(opened, name, 0, type,
+                                          reinterpret_cast<const BYTE*>(data.data()),
+                                          static_cast<DWORD>(data.size())));
+  RegCloseKey(opened);
+}
+
+// Too large for a fixture file.
+void WriteLongVideoMapValues() {
+  std::string path = "\\REGISTRY\\Machine\\";
+  for (int i = 0; i < 35000; ++i) path += "\\A";
+  WriteScratchValue("Video entry 64 KB long\\HARDWARE\\DEVICEMAP\\VIDEO", "\\Device\\Video0",
+                    REG_SZ, path + '\0');
+  const std::string adapterKey = "\\REGISTRY\\Machine\\SYSTEM\\Hostile\\Video\\Device0";
+  WriteScratchValue("Adapter string 64 KB long\\HARDWARE\\DEVICEMAP\\VIDEO", "\\Device\\Video0",
+                    REG_SZ, adapterKey + '\0');
+  WriteScratchValue("Adapter string 64 KB long\\SYSTEM\\Hostile\\Video\\Device0",
+                    "HardwareInformation.AdapterString", REG_BINARY, std::string(70000, 'A'));
+}
+
+TEST(Nt4Adapters, HostileVideoMapEntriesAndAdapterStrings) {
+  WriteLongVideoMapValues();
+  for (const VideoMapCase& row : kVideoMapCases) {
+    SCOPED_TRACE(row.root);
+    ScratchRegistry registry(std::string("SOFTWARE\\Corvane Test\\") + row.root);
+    Texts list = {"left from an earlier list"};
+    CollectVideoMapAdapter(registry, list);
+    EXPECT_EQ(row.adapters, list);
+  }
+}
+
 TEST(EmptyClasses, KeyboardAndMouseAreUnknown) {
   const InputDeviceLines lines = ReadInputDeviceLines();
   EXPECT_EQ(ReportLine("Unknown?!"), lines.keyboard);
