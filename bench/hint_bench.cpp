@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "app/SysForm.h"
 #include "components/BalloonHint.h"
 #include "components/HoverButton.h"
@@ -21,17 +22,6 @@
 
 namespace corvane {
 namespace {
-
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER counter;
-  QueryPerformanceCounter(&counter);
-  return static_cast<double>(counter.QuadPart) / frequency.QuadPart;
-}
 
 // The median of `repetitions` timings of `run`, in microseconds.
 double MedianMicroseconds(int repetitions, const std::function<void()>& run) {
@@ -77,11 +67,6 @@ double Seconds(const std::function<void()>& run) {
   const double start = Now();
   run();
   return Now() - start;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 // Plain pass and blend take turns, so that both see the same load; the ratio

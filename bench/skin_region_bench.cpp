@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "components/BitmapRegion.h"
 #include "components/skin_runs.h"
 #include "framework/Bitmap.h"
@@ -23,21 +24,10 @@ namespace {
 
 constexpr int32_t kTolerance = 1;  // the main window's setting
 
-double g_ticksPerMicrosecond = 1;
-
 double Microseconds(const std::function<void()>& work) {
-  LARGE_INTEGER start;
-  LARGE_INTEGER end;
-  QueryPerformanceCounter(&start);
+  const double start = Now();
   work();
-  QueryPerformanceCounter(&end);
-  return static_cast<double>(end.QuadPart - start.QuadPart) / g_ticksPerMicrosecond;
-}
-
-double Median(std::vector<double> samples) {
-  std::sort(samples.begin(), samples.end());
-  const size_t n = samples.size();
-  return n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+  return (Now() - start) * 1e6;
 }
 
 // The baseline: every pixel read once and compared with the key.
@@ -52,10 +42,6 @@ void PlainPass(const uint8_t* bits, int width, int height, int stride, uint32_t 
 }
 
 int Run(int repetitions) {
-  LARGE_INTEGER frequency;
-  QueryPerformanceFrequency(&frequency);
-  g_ticksPerMicrosecond = static_cast<double>(frequency.QuadPart) / 1e6;
-
   TBitmap skin;
   if (!skin.LoadFromResourceName(GetModuleHandleA(nullptr), "SKIN")) {
     std::fprintf(stderr, "bench: no SKIN bitmap\n");

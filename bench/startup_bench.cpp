@@ -18,22 +18,16 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_timing.h"
+
 namespace {
+
+using corvane::Median;
+using corvane::Now;
 
 constexpr DWORD kStartTimeoutMs = 30000;
 constexpr DWORD kExitTimeoutMs = 10000;
 constexpr DWORD kPauseBetweenStartsMs = 300;
-
-double Now() {
-  static const double frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(f.QuadPart);
-  }();
-  LARGE_INTEGER counter;
-  QueryPerformanceCounter(&counter);
-  return static_cast<double>(counter.QuadPart) / frequency;
-}
 
 // Seconds since 1 January 1970 by the system clock, read afresh: Wine's
 // GetSystemTimeAsFileTime may answer from a copy that is updated only now and then.
@@ -52,12 +46,6 @@ double UnixSeconds() {
   ticks.LowPart = now.dwLowDateTime;
   ticks.HighPart = now.dwHighDateTime;
   return static_cast<double>(ticks.QuadPart - kUnixEpochIn100ns) / 1e7;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // What a top-level window must be to count: visible, and of the process or of one of the classes.
