@@ -6,6 +6,7 @@
 #include "components/balloon_placement.h"
 #include "components/balloon_shape.h"
 #include "components/cursor_margin.h"
+#include "framework/Bitmap.h"
 
 namespace corvane {
 namespace {
@@ -43,18 +44,9 @@ class MaskPixels {
   explicit MaskPixels(HBITMAP mask) {
     BITMAP size = {};
     if (!mask || !GetObjectA(mask, sizeof size, &size)) return;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = size.bmWidth;
-    info.bmiHeader.biHeight = -size.bmHeight;  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     std::vector<RGBQUAD> pixels(static_cast<size_t>(size.bmWidth) * size.bmHeight);
-    const TWindowDC screen(nullptr);
-    if (pixels.empty() || !screen) return;
-    if (GetDIBits(screen.Get(), mask, 0, size.bmHeight, pixels.data(), &info, DIB_RGB_COLORS) !=
-        size.bmHeight) {
+    if (!CopyBitmapPixels32(mask, size.bmWidth, size.bmHeight, TRowOrder::TopDown,
+                            pixels.data())) {
       return;
     }
     width_ = size.bmWidth;

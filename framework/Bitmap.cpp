@@ -212,21 +212,25 @@ bool TBitmap::LoadFromResourceName(HINSTANCE module, const char* name) {
   return true;
 }
 
-// The system converts any depth itself, with the bitmap's own colour table.
-bool TBitmap::CopyPixels32(uint32_t* rows) {
-  if (!dib_ || !rows) return false;
-  canvas_.FreeContext();  // a bitmap whose bits are read may not be selected into a context
+bool CopyBitmapPixels32(HBITMAP bitmap, int width, int height, TRowOrder order, void* rows) {
+  if (!bitmap || !rows || width <= 0 || height <= 0) return false;
   BITMAPINFO info;
   std::memset(&info, 0, sizeof info);
   info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width_;
-  info.bmiHeader.biHeight = height_;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = order == TRowOrder::TopDown ? -height : height;
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   const TWindowDC screen(nullptr);
-  return screen && GetDIBits(screen.Get(), dib_.Get(), 0, static_cast<UINT>(height_), rows, &info,
-                             DIB_RGB_COLORS) == height_;
+  return screen && GetDIBits(screen.Get(), bitmap, 0, static_cast<UINT>(height), rows, &info,
+                             DIB_RGB_COLORS) == height;
+}
+
+bool TBitmap::CopyPixels32(uint32_t* rows) {
+  if (!dib_) return false;
+  canvas_.FreeContext();  // a bitmap whose bits are read may not be selected into a context
+  return CopyBitmapPixels32(dib_.Get(), width_, height_, TRowOrder::BottomUp, rows);
 }
 
 uint8_t* TBitmap::ScanLine(int y) {

@@ -39,6 +39,15 @@ class TGraphic {
 
 enum class TPixelFormat { pf1bit, pf4bit, pf8bit, pf24bit, pf32bit };
 
+// Row order of a pixel copy.
+enum class TRowOrder { TopDown, BottomUp };
+
+// Copies a bitmap of width x height pixels into `rows` as 32-bit pixels (blue,
+// green, red, unused) in one call; the system converts any depth itself, with
+// the bitmap's own colour table. The bitmap may not be selected into a context.
+// False when the system cannot.
+bool CopyBitmapPixels32(HBITMAP bitmap, int width, int height, TRowOrder order, void* rows);
+
 class TBitmap;
 
 // The memory context of a bitmap, made when first drawn on.

@@ -11,7 +11,9 @@
 
 namespace {
 
+using corvane::CopyBitmapPixels32;
 using corvane::TBitmap;
+using corvane::TRowOrder;
 
 HINSTANCE Module() { return GetModuleHandleA(nullptr); }
 
@@ -42,19 +44,11 @@ Pixels ReadPixels(HBITMAP bitmap) {
   Pixels pixels;
   BITMAP description = {};
   if (!bitmap || !GetObjectA(bitmap, sizeof description, &description)) return pixels;
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = description.bmWidth;
-  info.bmiHeader.biHeight = -description.bmHeight;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   std::vector<uint32_t> values(static_cast<size_t>(description.bmWidth) * description.bmHeight);
-  HDC screen = GetDC(nullptr);
-  const int rows = GetDIBits(screen, bitmap, 0, description.bmHeight, values.data(), &info,
-                             DIB_RGB_COLORS);
-  ReleaseDC(nullptr, screen);
-  if (rows != description.bmHeight) return pixels;
+  if (!CopyBitmapPixels32(bitmap, description.bmWidth, description.bmHeight, TRowOrder::TopDown,
+                          values.data())) {
+    return pixels;
+  }
   pixels.width = description.bmWidth;
   pixels.height = description.bmHeight;
   pixels.values = std::move(values);
