@@ -30,6 +30,11 @@ bool IsOwnWindow(HWND window) {
   return process == GetCurrentProcessId();
 }
 
+// The control bound to a window of this process.
+TWinControl* BoundControl(HWND window) {
+  return static_cast<TWinControl*>(GetPropA(window, kControlProperty));
+}
+
 bool IsMouseButtonMessage(UINT message) {
   switch (message) {
     case WM_MOUSEMOVE:
@@ -89,7 +94,7 @@ TWinControl* TWinControl::FromHandle(HWND window) {
   // A window property is readable from every process: the window of another
   // copy of this program carries a pointer into that copy's memory.
   if (!window || !IsOwnWindow(window)) return nullptr;
-  return static_cast<TWinControl*>(GetPropA(window, kControlProperty));
+  return BoundControl(window);
 }
 
 void TWinControl::Bind(HWND window) {
@@ -456,7 +461,7 @@ LRESULT CALLBACK TWinControl::StaticWndProc(HWND window, UINT message, WPARAM wP
     control = static_cast<TWinControl*>(create->lpCreateParams);
     if (control) control->Bind(window);
   } else {
-    control = FromHandle(window);
+    control = BoundControl(window);  // the system calls this procedure for our own windows only
   }
   if (!control) return DefWindowProcA(window, message, wParam, lParam);
   LRESULT result = 0;
