@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "components/LinkCursors.h"
 #include "framework/Application.h"
+#include "probes/devices/device_libraries.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
   const corvane::LaunchRequest request =
@@ -22,6 +23,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
     corvane::RegisterLinkCursors();
     corvane::SysForm = application.CreateForm<corvane::TSysForm>();
     corvane::SplashForm = application.CreateForm<corvane::TSplashForm>();
+    // Ready before the first press of "Get Info", without holding up the window.
+    application.AfterShown(corvane::LoadDeviceLibraries);
     application.Run();
   } catch (...) {
     // Start-up failed: say why rather than vanish.

@@ -1,6 +1,7 @@
 #include "framework/Application.h"
 
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "framework/HintWindow.h"
@@ -195,13 +196,24 @@ bool TApplication::DoIdle() {
 
 // The windows that the forms leave unmade while hidden (a page shown later,
 // a form not shown yet) are made at the first idle moment after the main form
-// has shown and painted: the main form shows as early as it can, and what it
-// shows later shows at once.
+// has shown and painted, and so is the work put off until then: the main form
+// shows as early as it can, and what it shows later shows at once.
 void TApplication::FinishForms() {
   if (formsFinished_ || !mainForm_ || !mainForm_->Visible()) return;
   formsFinished_ = true;
   for (TComponent* component : std::vector<TComponent*>(Components())) {
     if (auto* form = dynamic_cast<TForm*>(component)) form->CreateAllHandles();
+  }
+  std::vector<std::function<void()>> work;
+  work.swap(afterShown_);
+  for (const std::function<void()>& each : work) GuardSystemCall(this, each);
+}
+
+void TApplication::AfterShown(std::function<void()> work) {
+  if (formsFinished_) {
+    work();
+  } else {
+    afterShown_.push_back(std::move(work));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "framework/Component.h"
 #include "framework/Form.h"
@@ -70,6 +71,11 @@ class TApplication : public TComponent {
   // A hidden window for timers and the task-bar title.
   HWND Handle();
 
+  // Work that need not hold up the main form's first showing: it runs once, at
+  // the first idle moment after the main form has shown and painted (at once
+  // when that moment has passed).
+  void AfterShown(std::function<void()> work);
+
   TMessageEvent OnMessage;
   TIdleEvent OnIdle;
   TShowHintEvent OnShowHint;
@@ -131,6 +137,7 @@ class TApplication : public TComponent {
   UINT_PTR nextTimerId_ = 100;
   bool showingException_ = false;
   bool formsFinished_ = false;
+  std::vector<std::function<void()>> afterShown_;
 };
 
 // The one application object of the program.

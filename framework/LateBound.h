@@ -1,12 +1,16 @@
 #pragma once
-// Functions of system libraries that the program needs only when the user
-// asks for something (the shell for the web address, the Save As dialog):
-// such a library loads when one of its functions is first wanted, not with
-// the program, and stays for the program's life.
+// Functions of system libraries that the program does not need to show its
+// main window (the shell for the web address, the Save As dialog, the device
+// probes' libraries): such a library loads when one of its functions is first
+// wanted, or when asked to ahead of that, not with the program, and stays for
+// the program's life.
 
 #include <windows.h>
 
 namespace corvane {
+
+// Loads the library now when it is not loaded yet, ahead of its first function.
+void LoadLateBoundLibrary(const char* library);
 
 // The function of that name in the library, loading the library first when
 // it is not loaded yet; nullptr when the library or the function is missing.

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "framework/LateBound.h"
+#include "probes/devices/device_libraries.h"
 #include "probes/devices/multimedia.h"
 
 namespace corvane {
@@ -19,10 +21,12 @@ constexpr UINT kFirstDevice = 0;
 
 // Every capability record has a driver version and a product name of MAXPNAMELEN bytes.
 template <typename Caps, typename Query>
-std::string FirstDeviceLine(Query query) {
+std::string FirstDeviceLine(const char* queryName) {
+  const auto query = LateBound<Query>(kMultimediaLibrary, queryName);
   Caps caps;
   std::memset(&caps, 0, sizeof caps);
-  const MMRESULT result = query(kFirstDevice, &caps, sizeof caps);
+  // Without the multimedia library there is no driver to ask.
+  const MMRESULT result = query ? query(kFirstDevice, &caps, sizeof caps) : MMSYSERR_NODRIVER;
   const std::string productName(caps.szPname, strnlen(caps.szPname, sizeof caps.szPname));
   return MultimediaLineText(result, productName, caps.vDriverVersion);
 }
@@ -31,11 +35,13 @@ std::string FirstDeviceLine(Query query) {
 
 MultimediaLines ReadMultimediaLines() {
   MultimediaLines lines;
-  lines.waveOut = FirstDeviceLine<WAVEOUTCAPSA>(waveOutGetDevCapsA);
-  lines.waveIn = FirstDeviceLine<WAVEINCAPSA>(waveInGetDevCapsA);
-  lines.midiOut = FirstDeviceLine<MIDIOUTCAPSA>(midiOutGetDevCapsA);
-  lines.midiIn = FirstDeviceLine<MIDIINCAPSA>(midiInGetDevCapsA);
-  lines.mixer = FirstDeviceLine<MIXERCAPSA>(mixerGetDevCapsA);
+  lines.waveOut =
+      FirstDeviceLine<WAVEOUTCAPSA, decltype(&waveOutGetDevCapsA)>("waveOutGetDevCapsA");
+  lines.waveIn = FirstDeviceLine<WAVEINCAPSA, decltype(&waveInGetDevCapsA)>("waveInGetDevCapsA");
+  lines.midiOut =
+      FirstDeviceLine<MIDIOUTCAPSA, decltype(&midiOutGetDevCapsA)>("midiOutGetDevCapsA");
+  lines.midiIn = FirstDeviceLine<MIDIINCAPSA, decltype(&midiInGetDevCapsA)>("midiInGetDevCapsA");
+  lines.mixer = FirstDeviceLine<MIXERCAPSA, decltype(&mixerGetDevCapsA)>("mixerGetDevCapsA");
   return lines;
 }
 

@@ -2,6 +2,8 @@
 // After windows.h, which it builds on.
 #include <winspool.h>
 
+#include "framework/LateBound.h"
+#include "probes/devices/device_libraries.h"
 #include "probes/devices/printers.h"
 
 namespace corvane {
@@ -11,14 +13,17 @@ constexpr DWORD kProfileDeviceSize = 1024;  // "name,driver,port" of the default
 
 std::string TextOf(const char* text) { return text ? std::string(text) : std::string(); }
 
-// The printer records of one level, in a buffer the system sizes itself.
+// The printer records of one level, in a buffer the system sizes itself; none
+// without the print spooler's library.
 std::vector<BYTE> EnumPrinterRecords(DWORD flags, DWORD level, DWORD& count) {
   count = 0;
+  const auto enumPrinters = LateBound<decltype(&EnumPrintersA)>(kSpoolerLibrary, "EnumPrintersA");
+  if (!enumPrinters) return {};
   DWORD needed = 0;
-  EnumPrintersA(flags, nullptr, level, nullptr, 0, &needed, &count);
+  enumPrinters(flags, nullptr, level, nullptr, 0, &needed, &count);
   if (needed == 0) return {};
   std::vector<BYTE> records(needed);
-  if (!EnumPrintersA(flags, nullptr, level, records.data(), needed, &needed, &count)) count = 0;
+  if (!enumPrinters(flags, nullptr, level, records.data(), needed, &needed, &count)) count = 0;
   return records;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -317,6 +318,39 @@ TEST(HiddenControls, GetTheirWindowsWhenTheyShowOrAtTheFirstIdleStep) {
     EXPECT_EQ((std::vector<HWND>{panels[2]->Handle(), panels[1]->Handle(), panels[0]->Handle()}),
               topToBottom);
   }
+}
+
+// Work put off until the main form has shown waits for the first idle step
+// after the showing, runs once, and a failure in one piece neither stops the
+// others nor leaves the loop; work put off later runs at once.
+TEST(AfterShown, RunsOnceAtTheFirstIdleStepAfterTheMainFormShowed) {
+  TApplication application;
+  std::vector<std::string> reported;
+  application.OnException = [&](TObject*, const std::string& message) { reported.push_back(message); };
+  auto* form = application.CreateForm<TForm>();
+  form->SetBorderStyle(TFormBorderStyle::bsNone);
+  form->SetBounds(100, 100, 200, 100);
+  std::vector<std::string> ran;
+  application.AfterShown([&] { ran.push_back("first"); });
+  application.AfterShown([&] {
+    ran.push_back("failing");
+    throw std::runtime_error("no library");
+  });
+  application.AfterShown([&] { ran.push_back("last"); });
+
+  application.DoIdle();
+  EXPECT_TRUE(ran.empty()) << "the main form has not shown yet";
+  form->Show();
+  application.ProcessMessages();
+  EXPECT_TRUE(ran.empty()) << "showing and painting come first";
+  application.DoIdle();
+  EXPECT_EQ((std::vector<std::string>{"first", "failing", "last"}), ran);
+  EXPECT_EQ((std::vector<std::string>{"no library"}), reported);
+  application.DoIdle();
+  EXPECT_EQ(3u, ran.size()) << "each piece runs once";
+
+  application.AfterShown([&] { ran.push_back("late"); });
+  EXPECT_EQ("late", ran.back());
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// The system libraries that only the device probes use. They load when a probe
+// first needs them, not with the program: loading them would hold up the main
+// window's first showing.
+
+namespace corvane {
+
+inline constexpr char kMultimediaLibrary[] = "winmm.dll";
+inline constexpr char kSpoolerLibrary[] = "winspool.drv";
+inline constexpr char kSocketsLibrary[] = "wsock32.dll";
+
+// Loads the three now, so that the first collection run does not wait for them.
+void LoadDeviceLibraries();
+
+}  // namespace corvane
