@@ -17,6 +17,7 @@
 #include "components/HoverButton.h"
 #include "components/LinkCursors.h"
 #include "framework/Application.h"
+#include "probes/devices/device_libraries.h"
 
 namespace corvane {
 namespace {
@@ -101,6 +102,7 @@ int Run(int presses) {
   RegisterLinkCursors();
   SysForm = application.CreateForm<TSysForm>();
   SplashForm = application.CreateForm<TSplashForm>();
+  application.AfterShown(LoadDeviceLibraries);  // as the program does
   SysForm->Show();
   g_window = SysForm->Handle();
   Settle(application, 500);

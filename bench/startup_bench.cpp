@@ -80,6 +80,16 @@ HWND FindVisibleWindow(DWORD process, const std::vector<std::string>* classes) {
   return search.found;
 }
 
+// A visible top-level window of one of the classes, asked for by class: one
+// call per class, where going through every window would cost one per window.
+HWND FindVisibleWindowOfClass(const std::vector<std::string>& classes) {
+  for (const std::string& name : classes) {
+    HWND window = FindWindowA(name.c_str(), nullptr);
+    if (window && IsWindowVisible(window)) return window;
+  }
+  return nullptr;
+}
+
 bool NothingToPaint(HWND window) {
   return !IsWindowVisible(window) || !GetUpdateRect(window, nullptr, FALSE);
 }
@@ -90,14 +100,22 @@ BOOL CALLBACK CheckChild(HWND child, LPARAM parameter) {
   return FALSE;
 }
 
-bool Painted(HWND window) {
-  DWORD_PTR answer = 0;
-  if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, kStartTimeoutMs, &answer))
-    return false;
+bool NothingLeftToPaint(HWND window) {
   if (!NothingToPaint(window)) return false;
   bool painted = true;
   EnumChildWindows(window, CheckChild, reinterpret_cast<LPARAM>(&painted));
   return painted;
+}
+
+// The message goes last and only when nothing seems left to paint: a sent
+// message interrupts the program being timed, and each one taken from it
+// while it still works would count against it.
+bool Painted(HWND window) {
+  if (!NothingLeftToPaint(window)) return false;
+  DWORD_PTR answer = 0;
+  if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, kStartTimeoutMs, &answer))
+    return false;
+  return NothingLeftToPaint(window);
 }
 
 void Close(const PROCESS_INFORMATION& process, HWND window) {
@@ -183,7 +201,7 @@ int Watch(int count, const std::vector<std::string>& classes) {
   for (int i = 0; i < count; ++i) {
     const double start = Now();
     HWND window = nullptr;
-    while (!(window = FindVisibleWindow(0, &classes)) || !Painted(window)) {
+    while (!(window = FindVisibleWindowOfClass(classes)) || !Painted(window)) {
       if (Now() - start > kStartTimeoutMs / 1000.0) {
         std::fprintf(stderr, "bench: no painted window of the classes showed\n");
         return 1;
