@@ -86,9 +86,10 @@ TApplication::~TApplication() {
   if (Application == this) Application = nullptr;
 }
 
+// The hidden window takes the title when it is made; it is not made for it.
 void TApplication::SetTitle(const std::string& title) {
   title_ = title;
-  SetWindowTextA(Handle(), title_.c_str());
+  if (utilityWindow_) SetWindowTextA(utilityWindow_, title_.c_str());
 }
 
 HWND TApplication::Handle() {

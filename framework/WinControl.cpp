@@ -351,10 +351,24 @@ void TWinControl::PaintHandler() {
   const TSelectedObject selection(memory.Get(), buffer.Get());
   SetViewportOrgEx(memory.Get(), -area.left, -area.top, nullptr);
   IntersectClipRect(memory.Get(), area.left, area.top, area.right, area.bottom);
-  EraseBackground(memory.Get());
+  if (!CoveredByOpaqueChild(area)) EraseBackground(memory.Get());
   PaintBuffered(memory.Get());
   SetViewportOrgEx(memory.Get(), 0, 0, nullptr);
   BitBlt(paint.Get(), area.left, area.top, width, height, memory.Get(), 0, 0, SRCCOPY);
+}
+
+// Whether a graphic child that paints its whole rectangle covers the area:
+// the background under it would be painted over at once.
+bool TWinControl::CoveredByOpaqueChild(const RECT& area) const {
+  for (const TControl* control : controls_) {
+    if (control->IsWindowed() || !control->Visible() || !(control->ControlStyle() & csOpaque)) continue;
+    const RECT bounds = control->BoundsRect();
+    if (bounds.left <= area.left && bounds.top <= area.top && bounds.right >= area.right &&
+        bounds.bottom >= area.bottom) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // The window's own drawing and its graphic children, on the paint buffer.

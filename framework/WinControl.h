@@ -96,6 +96,7 @@ class TWinControl : public TControl {
   void RouteMouse(UINT message, WPARAM wParam, LPARAM lParam);
   void DispatchMouse(TControl* target, UINT message, WPARAM wParam, POINT point);
   void PaintHandler();
+  bool CoveredByOpaqueChild(const RECT& area) const;
   // Shows the pointer of the control under the mouse; false leaves it to the system.
   bool ShowControlCursor();
   void PaintBuffered(HDC memory);

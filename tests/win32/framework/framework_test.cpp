@@ -194,6 +194,36 @@ TEST_F(FrameworkTest, ClippingToARegionLandsWhereTheRegionIsInAPartialBufferedPa
   }
 }
 
+// The background is left out only under a control that paints all of the
+// updated area; beside it, the window's colour shows, not an unpainted buffer.
+TEST_F(FrameworkTest, TheBackgroundIsPaintedWhereNoOpaqueControlCoversTheUpdate) {
+  form->SetColor(clRed);
+  auto* label = new TLabel(form);
+  label->SetParent(form);
+  label->SetAutoSize(false);
+  label->SetColor(clBlue);
+  label->SetBounds(10, 10, 40, 40);
+  application.ProcessMessages();
+  struct Case {
+    RECT updated;
+    POINT at;
+    COLORREF expected;
+  };
+  const Case kCases[] = {
+      {{15, 15, 45, 45}, {20, 20}, RGB(0, 0, 255)},  // all under the label
+      {{0, 0, 100, 100}, {20, 20}, RGB(0, 0, 255)},
+      {{0, 0, 100, 100}, {80, 80}, RGB(255, 0, 0)},  // beside it
+      {{30, 30, 70, 70}, {60, 60}, RGB(255, 0, 0)},  // partly under it
+  };
+  const TWindowDC dc(form->Handle());
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);
+    InvalidateRect(form->Handle(), &c.updated, TRUE);
+    UpdateWindow(form->Handle());
+    EXPECT_EQ(c.expected, GetPixel(dc.Get(), c.at.x, c.at.y));
+  }
+}
+
 TEST_F(FrameworkTest, AWindowlessControlGetsTheMouseInItsOwnCoordinatesAndClicksOnRelease) {
   auto* control = new RecordingControl(form);
   control->SetParent(form);
