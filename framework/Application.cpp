@@ -28,11 +28,6 @@ TControl* HintTarget(TControl* control) {
   return nullptr;
 }
 
-bool IsMouseMessage(UINT message) {
-  return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
-         (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
-}
-
 bool IsKeyDown(const MSG& message) {
   return message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
 }
@@ -164,7 +159,6 @@ void TApplication::Terminate() {
 
 bool TApplication::ProcessMessage(MSG& message) {
   if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return false;
-  if (IsMouseMessage(message.message)) mouseMessageSinceLook_ = true;
   if (message.message == WM_QUIT) {
     terminated_ = true;
     return true;
@@ -225,17 +219,9 @@ void TApplication::AfterShown(std::function<void()> work) {
 }
 
 // Raises mouse-leave and mouse-enter when the control under the mouse changed.
-// The look asks the system which window is under the mouse. It is left out
-// while the mouse rests outside every control of ours with no mouse message
-// since: a window of ours that comes under a resting mouse is told so by the
-// system with a mouse move.
 void TApplication::DoMouseIdle() {
   POINT cursor;
   if (!GetCursorPos(&cursor)) return;
-  const bool moved = cursor.x != idleCursor_.x || cursor.y != idleCursor_.y;
-  if (!moved && !mouseMessageSinceLook_ && !mouseControl_) return;
-  idleCursor_ = cursor;
-  mouseMessageSinceLook_ = false;
   TControl* control = FindControlAtScreenPoint(cursor);
   if (control == mouseControl_) return;
   TControl* previous = mouseControl_;
