@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <utility>
-#include <vector>
 
 #include "framework/HintWindow.h"
 #include "framework/Timer.h"
@@ -24,6 +23,16 @@ std::string ShortHint(const std::string& hint) { return hint.substr(0, hint.find
 TControl* HintTarget(TControl* control) {
   for (; control; control = control->Parent()) {
     if (control->ShowHint() && !ShortHint(control->Hint()).empty()) return control;
+  }
+  return nullptr;
+}
+
+// The first windowed control of the tree, depth first, that has no window yet.
+TWinControl* FirstWithoutWindow(TWinControl* control) {
+  if (!control->HandleAllocated()) return control;
+  for (TControl* child : control->Controls()) {
+    if (!child->IsWindowed()) continue;
+    if (TWinControl* missing = FirstWithoutWindow(static_cast<TWinControl*>(child))) return missing;
   }
   return nullptr;
 }
@@ -186,37 +195,46 @@ bool TApplication::PreviewKey(const MSG& message) {
 bool TApplication::DoIdle() {
   DoMouseIdle();
   TControlCanvas::FreeAllContexts();
-  FinishForms();
+  const bool moreShownWork = DoShownWork();
   bool done = true;
   if (OnIdle) {
     const TIdleEvent hook = OnIdle;
     GuardSystemCall(this, [&] { hook(this, done); });
   }
-  return done;
+  return done && !moreShownWork;
 }
 
-// The windows that the forms leave unmade while hidden (a page shown later,
-// a form not shown yet) are made at the first idle moment after the main form
-// has shown and painted, and so is the work put off until then: the main form
-// shows as early as it can, and what it shows later shows at once.
-void TApplication::FinishForms() {
-  if (formsFinished_ || !mainForm_ || !mainForm_->Visible()) return;
-  formsFinished_ = true;
-  for (TComponent* component : std::vector<TComponent*>(Components())) {
-    if (auto* form = dynamic_cast<TForm*>(component)) form->CreateAllHandles();
+// What waits for the main form to show and paint runs after that, one piece
+// per idle step, so that a message that comes meanwhile (input, a repaint, a
+// question from another program) waits for one piece at most: first the
+// windows that the forms left unmade while hidden (a page shown later, a form
+// not shown yet), one window a step, so that what shows later shows at once;
+// then the work handed to AfterShown. True while pieces remain.
+bool TApplication::DoShownWork() {
+  if (!mainForm_ || !mainForm_->Visible()) return false;
+  if (!formsFinished_) {
+    if (TWinControl* missing = FirstFormControlWithoutWindow()) {
+      missing->HandleNeeded();
+      return true;
+    }
+    formsFinished_ = true;
   }
-  std::vector<std::function<void()>> work;
-  work.swap(afterShown_);
-  for (const std::function<void()>& each : work) GuardSystemCall(this, each);
+  if (afterShown_.empty()) return false;
+  const std::function<void()> work = std::move(afterShown_.front());
+  afterShown_.pop_front();
+  GuardSystemCall(this, work);
+  return !afterShown_.empty();
 }
 
-void TApplication::AfterShown(std::function<void()> work) {
-  if (formsFinished_) {
-    work();
-  } else {
-    afterShown_.push_back(std::move(work));
+TWinControl* TApplication::FirstFormControlWithoutWindow() const {
+  for (TComponent* component : Components()) {
+    auto* form = dynamic_cast<TForm*>(component);
+    if (TWinControl* missing = form ? FirstWithoutWindow(form) : nullptr) return missing;
   }
+  return nullptr;
 }
+
+void TApplication::AfterShown(std::function<void()> work) { afterShown_.push_back(std::move(work)); }
 
 // Raises mouse-leave and mouse-enter when the control under the mouse changed.
 void TApplication::DoMouseIdle() {

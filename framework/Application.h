@@ -4,10 +4,10 @@
 
 #include <windows.h>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "framework/Component.h"
 #include "framework/Form.h"
@@ -72,8 +72,7 @@ class TApplication : public TComponent {
   HWND Handle();
 
   // Work that need not hold up the main form's first showing: it runs once, at
-  // the first idle moment after the main form has shown and painted (at once
-  // when that moment has passed).
+  // an idle step after the main form has shown and painted, in the order given.
   void AfterShown(std::function<void()> work);
 
   TMessageEvent OnMessage;
@@ -111,7 +110,8 @@ class TApplication : public TComponent {
 
  private:
   bool ProcessMessage(MSG& message);
-  void FinishForms();
+  bool DoShownWork();
+  TWinControl* FirstFormControlWithoutWindow() const;
   bool PreviewKey(const MSG& message);
   void DoMouseIdle();
   void HintControlChanged(TControl* control);
@@ -137,7 +137,7 @@ class TApplication : public TComponent {
   UINT_PTR nextTimerId_ = 100;
   bool showingException_ = false;
   bool formsFinished_ = false;
-  std::vector<std::function<void()>> afterShown_;
+  std::deque<std::function<void()>> afterShown_;
 };
 
 // The one application object of the program.

@@ -150,13 +150,6 @@ void TWinControl::CreateChildHandles() {
   }
 }
 
-void TWinControl::CreateAllHandles() {
-  HandleNeeded();
-  for (TControl* child : std::vector<TControl*>(controls_)) {
-    if (child->IsWindowed()) static_cast<TWinControl*>(child)->CreateAllHandles();
-  }
-}
-
 // The windows of the children stack in their order, back to front, also when
 // a hidden one is made after its later siblings: it goes just below the first
 // of them that has its window.

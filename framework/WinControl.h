@@ -35,9 +35,7 @@ class TWinControl : public TControl {
   HWND Handle();
   bool HandleAllocated() const { return window_ != nullptr; }
   void HandleNeeded() { Handle(); }
-  // The window of a hidden control is made when it first shows or is asked
-  // for; this makes it, and those of every windowed control inside, now.
-  void CreateAllHandles();
+  // The window of a hidden control is made when it first shows or is asked for.
   void DestroyHandle();
 
   // Child controls, windowed and graphic, back to front.

@@ -310,10 +310,16 @@ TEST_F(FrameworkTest, TheWindowShowsTheCursorOfTheControlUnderTheMouse) {
   Screen().RegisterCursor(kRegistered, nullptr);
 }
 
+// Idle steps until the application has nothing left to do.
+void IdleUntilDone(TApplication& application) {
+  for (int step = 0; step < 100 && !application.DoIdle(); ++step) {
+  }
+}
+
 // A hidden windowed control gets its window only when it shows, or at the
-// application's first idle step after the main form has shown, and that
+// application's idle steps after the main form has shown, and that
 // window stacks between its siblings in their order, back to front.
-TEST(HiddenControls, GetTheirWindowsWhenTheyShowOrAtTheFirstIdleStep) {
+TEST(HiddenControls, GetTheirWindowsWhenTheyShowOrAtTheIdleStepsAfterTheMainFormShowed) {
   for (const bool shownFirst : {true, false}) {
     SCOPED_TRACE(shownFirst ? "shown before the idle step" : "made at the idle step");
     TApplication application;
@@ -336,7 +342,7 @@ TEST(HiddenControls, GetTheirWindowsWhenTheyShowOrAtTheFirstIdleStep) {
     EXPECT_FALSE(inner->HandleAllocated());
 
     if (shownFirst) panels[1]->Show();
-    application.DoIdle();
+    IdleUntilDone(application);
     ASSERT_TRUE(panels[1]->HandleAllocated());
     EXPECT_TRUE(inner->HandleAllocated());
     EXPECT_EQ(shownFirst, IsWindowVisible(panels[1]->Handle()) != FALSE);
@@ -350,10 +356,10 @@ TEST(HiddenControls, GetTheirWindowsWhenTheyShowOrAtTheFirstIdleStep) {
   }
 }
 
-// Work put off until the main form has shown waits for the first idle step
-// after the showing, runs once, and a failure in one piece neither stops the
-// others nor leaves the loop; work put off later runs at once.
-TEST(AfterShown, RunsOnceAtTheFirstIdleStepAfterTheMainFormShowed) {
+// Work put off until the main form has shown waits for the idle steps after
+// the showing and runs one piece a step, each once; a failure in one piece
+// neither stops the others nor leaves the loop.
+TEST(AfterShown, RunsAPieceAStepAfterTheMainFormShowed) {
   TApplication application;
   std::vector<std::string> reported;
   application.OnException = [&](TObject*, const std::string& message) { reported.push_back(message); };
@@ -368,18 +374,21 @@ TEST(AfterShown, RunsOnceAtTheFirstIdleStepAfterTheMainFormShowed) {
   });
   application.AfterShown([&] { ran.push_back("last"); });
 
-  application.DoIdle();
-  EXPECT_TRUE(ran.empty()) << "the main form has not shown yet";
+  EXPECT_TRUE(application.DoIdle()) << "nothing to do before the main form shows";
+  EXPECT_TRUE(ran.empty());
   form->Show();
   application.ProcessMessages();
   EXPECT_TRUE(ran.empty()) << "showing and painting come first";
-  application.DoIdle();
+  EXPECT_FALSE(application.DoIdle()) << "one piece a step, more to come";
+  EXPECT_EQ(std::vector<std::string>{"first"}, ran);
+  IdleUntilDone(application);
   EXPECT_EQ((std::vector<std::string>{"first", "failing", "last"}), ran);
   EXPECT_EQ((std::vector<std::string>{"no library"}), reported);
   application.DoIdle();
   EXPECT_EQ(3u, ran.size()) << "each piece runs once";
 
   application.AfterShown([&] { ran.push_back("late"); });
+  IdleUntilDone(application);
   EXPECT_EQ("late", ran.back());
 }
 
