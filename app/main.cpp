@@ -24,7 +24,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
     corvane::SysForm = application.CreateForm<corvane::TSysForm>();
     corvane::SplashForm = application.CreateForm<corvane::TSplashForm>();
     // Ready before the first press of "Get Info", without holding up the window.
-    application.AfterShown(corvane::LoadDeviceLibraries);
+    corvane::LoadDeviceLibrariesWhenShown(application);
     application.Run();
   } catch (...) {
     // Start-up failed: say why rather than vanish.

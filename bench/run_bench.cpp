@@ -102,7 +102,7 @@ int Run(int presses) {
   RegisterLinkCursors();
   SysForm = application.CreateForm<TSysForm>();
   SplashForm = application.CreateForm<TSplashForm>();
-  application.AfterShown(LoadDeviceLibraries);  // as the program does
+  LoadDeviceLibrariesWhenShown(application);  // as the program does
   SysForm->Show();
   g_window = SysForm->Handle();
   Settle(application, 500);

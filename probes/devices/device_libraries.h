@@ -5,11 +5,14 @@
 
 namespace corvane {
 
+class TApplication;
+
 inline constexpr char kMultimediaLibrary[] = "winmm.dll";
 inline constexpr char kSpoolerLibrary[] = "winspool.drv";
 inline constexpr char kSocketsLibrary[] = "wsock32.dll";
 
-// Loads the three now, so that the first collection run does not wait for them.
-void LoadDeviceLibraries();
+// Has the application load the three once its main form has shown, one at an
+// idle step, so that the first collection run does not wait for them.
+void LoadDeviceLibrariesWhenShown(TApplication& application);
 
 }  // namespace corvane

@@ -2,13 +2,14 @@
 
 #include <initializer_list>
 
+#include "framework/Application.h"
 #include "framework/LateBound.h"
 
 namespace corvane {
 
-void LoadDeviceLibraries() {
+void LoadDeviceLibrariesWhenShown(TApplication& application) {
   for (const char* library : {kMultimediaLibrary, kSpoolerLibrary, kSocketsLibrary}) {
-    LoadLateBoundLibrary(library);
+    application.AfterShown([library] { LoadLateBoundLibrary(library); });
   }
 }
 
