@@ -214,7 +214,9 @@ bool TApplication::DoShownWork() {
   if (!mainForm_ || !mainForm_->Visible()) return false;
   if (!formsFinished_) {
     if (TWinControl* missing = FirstFormControlWithoutWindow()) {
-      missing->HandleNeeded();
+      GuardSystemCall(this, [missing] { missing->HandleNeeded(); });
+      // A window the system refuses now is asked for again when its control shows.
+      if (!missing->HandleAllocated()) formsFinished_ = true;
       return true;
     }
     formsFinished_ = true;

@@ -356,6 +356,36 @@ TEST(HiddenControls, GetTheirWindowsWhenTheyShowOrAtTheIdleStepsAfterTheMainForm
   }
 }
 
+// A control whose window the system refuses.
+class RefusedControl : public TWinControl {
+ public:
+  using TWinControl::TWinControl;
+
+ protected:
+  void CreateParams(TCreateParams& params) override {
+    TWinControl::CreateParams(params);
+    params.systemClass = "NoSuchWindowClass";
+  }
+};
+
+// A hidden control whose window cannot be made ends the making of windows at
+// idle steps instead of asking for it again at every step, without end.
+TEST(HiddenControls, AWindowTheSystemRefusesDoesNotKeepTheLoopBusy) {
+  TApplication application;
+  auto* form = application.CreateForm<TForm>();
+  form->SetBorderStyle(TFormBorderStyle::bsNone);
+  form->SetBounds(100, 100, 200, 100);
+  auto* refused = new RefusedControl(form);
+  refused->SetParent(form);
+  refused->SetVisible(false);
+  form->Show();
+  application.ProcessMessages();
+  int steps = 1;
+  while (!application.DoIdle() && steps < 100) ++steps;
+  EXPECT_LT(steps, 100) << "the idle steps never came to an end";
+  EXPECT_FALSE(refused->HandleAllocated());
+}
+
 // Work put off until the main form has shown waits for the idle steps after
 // the showing and runs one piece a step, each once; a failure in one piece
 // neither stops the others nor leaves the loop.
