@@ -48,34 +48,25 @@ double UnixSeconds() {
   return static_cast<double>(ticks.QuadPart - kUnixEpochIn100ns) / 1e7;
 }
 
-// What a top-level window must be to count: visible, and of the process or of one of the classes.
+// What a top-level window must be to count: visible, and of the process.
 struct WindowSearch {
-  DWORD process;                            // 0: any process
-  const std::vector<std::string>* classes;  // nullptr: any class
+  DWORD process;
   HWND found;
 };
-
-bool ClassWanted(HWND window, const std::vector<std::string>& classes) {
-  char name[256] = {};
-  GetClassNameA(window, name, sizeof name);
-  return std::find(classes.begin(), classes.end(), name) != classes.end();
-}
 
 BOOL CALLBACK FindWindowOf(HWND window, LPARAM parameter) {
   auto* search = reinterpret_cast<WindowSearch*>(parameter);
   if (!IsWindowVisible(window)) return TRUE;
-  if (search->process) {
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process != search->process) return TRUE;
-  }
-  if (search->classes && !ClassWanted(window, *search->classes)) return TRUE;
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process != search->process) return TRUE;
   search->found = window;
   return FALSE;
 }
 
-HWND FindVisibleWindow(DWORD process, const std::vector<std::string>* classes) {
-  WindowSearch search = {process, classes, nullptr};
+// A visible top-level window of the process.
+HWND FindVisibleWindow(DWORD process) {
+  WindowSearch search = {process, nullptr};
   EnumWindows(FindWindowOf, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
@@ -144,7 +135,7 @@ double TimeStart(const std::string& program) {
   double seconds = -1;
   while (Now() - start < kStartTimeoutMs / 1000.0) {
     if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) break;
-    window = FindVisibleWindow(process.dwProcessId, nullptr);
+    window = FindVisibleWindow(process.dwProcessId);
     if (window && Painted(window)) {
       seconds = Now() - start;
       break;
