@@ -37,6 +37,11 @@ TWinControl* FirstWithoutWindow(TWinControl* control) {
   return nullptr;
 }
 
+bool IsMouseMessage(UINT message) {
+  return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+         (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
+}
+
 bool IsKeyDown(const MSG& message) {
   return message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
 }
@@ -168,6 +173,7 @@ void TApplication::Terminate() {
 
 bool TApplication::ProcessMessage(MSG& message) {
   if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return false;
+  if (IsMouseMessage(message.message)) mouseMessageSinceLook_ = true;
   if (message.message == WM_QUIT) {
     terminated_ = true;
     return true;
@@ -239,7 +245,13 @@ TWinControl* TApplication::FirstFormControlWithoutWindow() const {
 void TApplication::AfterShown(std::function<void()> work) { afterShown_.push_back(std::move(work)); }
 
 // Raises mouse-leave and mouse-enter when the control under the mouse changed.
+// The look asks the system where the mouse is and which window lies there. It
+// is left out while the mouse is outside every window of ours and no mouse
+// message came since the last look: the mouse reaches a window of ours, or a
+// window of ours comes under the mouse, with a mouse move from the system.
 void TApplication::DoMouseIdle() {
+  if (!mouseControl_ && !mouseMessageSinceLook_) return;
+  mouseMessageSinceLook_ = false;
   POINT cursor;
   if (!GetCursorPos(&cursor)) return;
   TControl* control = FindControlAtScreenPoint(cursor);

@@ -131,6 +131,7 @@ class TApplication : public TComponent {
   THintWindowClass hintWindowClass_;
   THintWindow* hintWindow_ = nullptr;  // owned as a component
   TControl* mouseControl_ = nullptr;   // not owned
+  bool mouseMessageSinceLook_ = true;
   TControl* hintControl_ = nullptr;    // not owned
   bool hintShowing_ = false;
   std::map<UINT_PTR, TTimer*> timers_;  // not owned

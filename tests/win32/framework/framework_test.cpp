@@ -256,6 +256,33 @@ TEST_F(FrameworkTest, MouseEnterAndLeaveFollowTheCursorAtIdleSteps) {
   EXPECT_EQ(expected, control->journal);
 }
 
+// A mouse resting outside the program is not looked up again at every idle
+// step; a window of ours brought under it is found by the mouse move that the
+// system sends then, and a mouse moved onto a control is found as before.
+TEST_F(FrameworkTest, AWindowBroughtUnderARestingMouseIsFoundByTheSystemsMouseMove) {
+  auto* control = new RecordingControl(form);
+  control->SetParent(form);
+  control->SetBounds(10, 10, 50, 20);
+  PointAt(form, -40, -40);  // beside the form, over nothing of ours
+  application.DoIdle();
+  application.DoIdle();
+  ASSERT_EQ(nullptr, application.MouseControl());
+  control->journal.clear();
+
+  form->SetBounds(form->Left() - 55, form->Top() - 55, form->Width(), form->Height());  // the mouse at 15,15
+  application.ProcessMessages();
+  PostMessageA(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(15, 15));
+  application.ProcessMessages();
+  application.DoIdle();
+  EXPECT_EQ(control, application.MouseControl());
+
+  PointAt(form, 150, 150);
+  application.DoIdle();
+  EXPECT_EQ(form, application.MouseControl());
+  const std::vector<std::string> expected = {"enter", "leave"};
+  EXPECT_EQ(expected, control->journal);
+}
+
 // What the window shows when the system asks it, with the mouse at a point.
 HCURSOR CursorShownAt(TForm* form, POINT screen) {
   SetCursorPos(screen.x, screen.y);
