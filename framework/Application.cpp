@@ -264,7 +264,10 @@ void TApplication::DoMouseIdle() {
 }
 
 void TApplication::ControlDestroyed(TControl* control) {
-  if (mouseControl_ == control) mouseControl_ = nullptr;
+  if (mouseControl_ == control) {
+    mouseControl_ = nullptr;
+    mouseMessageSinceLook_ = true;  // the mouse is still over a window of ours: look again
+  }
   if (hintControl_ == control) {
     HideHint();
     hintControl_ = nullptr;

@@ -283,6 +283,22 @@ TEST_F(FrameworkTest, AWindowBroughtUnderARestingMouseIsFoundByTheSystemsMouseMo
   EXPECT_EQ(expected, control->journal);
 }
 
+// When the control under a resting mouse goes away, the next idle step finds
+// what lies under the mouse now, without waiting for the mouse to move.
+TEST_F(FrameworkTest, TheControlUnderARestingMouseGoingAwayIsFollowedAtTheNextIdleStep) {
+  auto* control = new RecordingControl(form);
+  control->SetParent(form);
+  control->SetBounds(10, 10, 50, 20);
+  PointAt(control, 5, 5);
+  application.ProcessMessages();
+  application.DoIdle();
+  ASSERT_EQ(control, application.MouseControl());
+  delete control;
+  application.ProcessMessages();
+  application.DoIdle();
+  EXPECT_EQ(form, application.MouseControl());
+}
+
 // What the window shows when the system asks it, with the mouse at a point.
 HCURSOR CursorShownAt(TForm* form, POINT screen) {
   SetCursorPos(screen.x, screen.y);
