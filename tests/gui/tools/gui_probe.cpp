@@ -24,8 +24,8 @@
 //   gui_probe control TEXT         prints the screen centre of the main window's control with
 //                                  that text; fails (3) while a parent cuts that point off
 //   gui_probe focus                prints the text of the window with the program's keyboard focus
-//   gui_probe run-state SECONDS    prints "waiting", waits for the splash window to show, then
-//                                  prints at once:
+//   gui_probe run-state SECONDS    prints "waiting", waits for the splash window to show and
+//                                  the run's first step to end, then prints in one go:
 //                                  splash L T R B screen W H above 0|1 enabled 0|1 page 0|1
 //                                  (the splash above the main window, the main window taking
 //                                  input, the report page visible)
@@ -46,6 +46,7 @@ constexpr const char kMainWindowClass[] = "TSysForm";
 constexpr const char kSplashClass[] = "TSplashForm";
 constexpr const char kPageClass[] = "TScrollBox";
 constexpr DWORD kPollMilliseconds = 5;
+constexpr DWORD kFirstStepMilliseconds = 200;  // far inside the run's one second, far past its first step
 constexpr const char kDialogClass[] = "#32770";
 constexpr int kTextCapacity = 512;
 constexpr int kMessageBoxTextId = 0xFFFF;
@@ -326,6 +327,10 @@ int PrintRunState(int seconds) {
     if (static_cast<LONG>(GetTickCount() - deadline) > 0) return 3;
     Sleep(kPollMilliseconds);
   }
+  // The run's first step shows the splash, then disables the main window and
+  // raises the splash; the state is read once that step is over, while the
+  // run's one-second clock measurement still holds the splash up.
+  Sleep(kFirstStepMilliseconds);
   RECT rect;
   GetWindowRect(splash, &rect);
   HWND page = FindWindowExA(main, nullptr, kPageClass, nullptr);
