@@ -12,7 +12,8 @@ inline constexpr char kSpoolerLibrary[] = "winspool.drv";
 inline constexpr char kSocketsLibrary[] = "wsock32.dll";
 
 // Has the application load the three once its main form has shown, one at an
-// idle step, so that the first collection run does not wait for them.
+// idle step, and then wake the multimedia drivers, so that the first
+// collection run waits for none of them.
 void LoadDeviceLibrariesWhenShown(TApplication& application);
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 
 #include "framework/Application.h"
 #include "framework/LateBound.h"
+#include "probes/devices/multimedia.h"
 
 namespace corvane {
 
@@ -11,6 +12,7 @@ void LoadDeviceLibrariesWhenShown(TApplication& application) {
   for (const char* library : {kMultimediaLibrary, kSpoolerLibrary, kSocketsLibrary}) {
     application.AfterShown([library] { LoadLateBoundLibrary(library); });
   }
+  application.AfterShown(WakeMultimediaDrivers);
 }
 
 }  // namespace corvane

@@ -22,4 +22,10 @@ struct MultimediaLines {
 // Asks for device 0 of each kind. Win32 only.
 MultimediaLines ReadMultimediaLines();
 
+// Has the multimedia library load its drivers now, by asking how many devices
+// of each kind there are, so that the first collection run does not wait for
+// them: the first question to each kind loads its drivers (12 to 20 ms under
+// Wine). The answers are not used. Win32 only.
+void WakeMultimediaDrivers();
+
 }  // namespace corvane

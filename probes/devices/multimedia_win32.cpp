@@ -3,6 +3,7 @@
 #include <mmsystem.h>
 
 #include <cstring>
+#include <initializer_list>
 
 #include "framework/LateBound.h"
 #include "probes/devices/device_libraries.h"
@@ -31,6 +32,8 @@ std::string FirstDeviceLine(const char* queryName) {
   return MultimediaLineText(result, productName, caps.vDriverVersion);
 }
 
+using DeviceCount = UINT(WINAPI*)();
+
 }  // namespace
 
 MultimediaLines ReadMultimediaLines() {
@@ -43,6 +46,13 @@ MultimediaLines ReadMultimediaLines() {
   lines.midiIn = FirstDeviceLine<MIDIINCAPSA, decltype(&midiInGetDevCapsA)>("midiInGetDevCapsA");
   lines.mixer = FirstDeviceLine<MIXERCAPSA, decltype(&mixerGetDevCapsA)>("mixerGetDevCapsA");
   return lines;
+}
+
+void WakeMultimediaDrivers() {
+  for (const char* countName : {"waveOutGetNumDevs", "waveInGetNumDevs", "midiOutGetNumDevs",
+                                "midiInGetNumDevs", "mixerGetNumDevs"}) {
+    if (const auto count = LateBound<DeviceCount>(kMultimediaLibrary, countName)) count();
+  }
 }
 
 }  // namespace corvane
