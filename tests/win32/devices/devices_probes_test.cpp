@@ -146,5 +146,15 @@ TEST(Multimedia, ShowsEveryKindUnavailable) {
   EXPECT_EQ("UnAvailable?!", lines.mixer);
 }
 
+// The drivers are woken ahead of the first run; that must leave every answer as it was.
+TEST(Multimedia, WakingTheDriversChangesNoAnswer) {
+  WakeMultimediaDrivers();
+  const MultimediaLines lines = ReadMultimediaLines();
+  for (const std::string* line :
+       {&lines.waveOut, &lines.waveIn, &lines.midiOut, &lines.midiIn, &lines.mixer}) {
+    EXPECT_EQ("UnAvailable?!", *line);
+  }
+}
+
 }  // namespace
 }  // namespace corvane
