@@ -29,6 +29,7 @@ void TSkinImage::Loaded() {
 
 void TSkinImage::HandlePictureChange() {
   if (AutoSize()) SetBounds(Left(), Top(), Picture().Width(), Picture().Height());
+  UpdateOpacity();
   if (Designing() || autoRender_ == TAutoRender::arNone) return;
   if (autoRender_ == TAutoRender::arColor) {
     ApplyFormRegion();

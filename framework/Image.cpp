@@ -46,10 +46,20 @@ void TImage::PictureChanged() {
     graphic->SetTransparent(transparent_);
     graphic->OnChange = previous;
   }
-  const bool covers = graphic && !transparent_ &&
+  UpdateOpacity();
+  Invalidate();
+}
+
+void TImage::UpdateOpacity() {
+  const TGraphic* graphic = picture_.Graphic();
+  const bool covers = graphic && !graphic->Empty() && !transparent_ &&
                       (stretch_ || (graphic->Width() >= Width() && graphic->Height() >= Height()));
   SetControlStyle(covers ? ControlStyle() | csOpaque : ControlStyle() & ~csOpaque);
-  Invalidate();
+}
+
+void TImage::BoundsChanged() {
+  TGraphicControl::BoundsChanged();
+  UpdateOpacity();
 }
 
 RECT TImage::DestRect() const {

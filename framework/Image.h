@@ -29,6 +29,11 @@ class TImage : public TGraphicControl {
   // descendant installs another one.
   void PictureChanged();
   void SetPictureChangeHandler(std::function<void()> handler);
+  // Whether the image paints all of its rectangle, so that its parent need not
+  // paint the background under it: it follows the picture, the settings and the
+  // bounds. A descendant with a change notification of its own calls it there.
+  void UpdateOpacity();
+  void BoundsChanged() override;
   void Paint() override;
   RECT DestRect() const;
 

@@ -96,6 +96,8 @@ TEST_F(SysFormTest, TakesTheSkinsOutlineAndSize) {
   EXPECT_EQ(414, form->ClientHeight());
   EXPECT_EQ(form->SkinImage1->Picture().Bitmap().Canvas().Pixel(0, 0),
             form->SkinImage1->TransparentColor());
+  EXPECT_TRUE(form->SkinImage1->ControlStyle() & csOpaque)
+      << "the skin paints all of the window: no background need be painted under it";
 
   TOwnedRegion region(CreateRectRgn(0, 0, 0, 0));
   ASSERT_NE(ERROR, GetWindowRgn(window, region.Get()));

@@ -11,6 +11,7 @@
 
 #include "framework/Application.h"
 #include "framework/HintWindow.h"
+#include "framework/Image.h"
 #include "framework/Label.h"
 #include "framework/Panel.h"
 #include "tests/win32/framework/probe_form.h"
@@ -222,6 +223,27 @@ TEST_F(FrameworkTest, TheBackgroundIsPaintedWhereNoOpaqueControlCoversTheUpdate)
     UpdateWindow(form->Handle());
     EXPECT_EQ(c.expected, GetPixel(dc.Get(), c.at.x, c.at.y));
   }
+}
+
+// An image that grows beyond its picture no longer paints all of its
+// rectangle: beside the picture, the window's colour shows.
+TEST_F(FrameworkTest, AnImageGrownBeyondItsPictureLetsTheBackgroundShowBesideIt) {
+  form->SetColor(clRed);
+  auto* image = new TImage(form);
+  image->SetParent(form);
+  image->SetBounds(10, 10, 20, 20);
+  TBitmap& picture = image->Picture().Bitmap();
+  picture.SetSize(20, 20);
+  picture.Canvas().Brush().SetColor(clBlue);
+  picture.Canvas().FillRect({0, 0, 20, 20});
+  image->SetBounds(10, 10, 60, 60);
+  application.ProcessMessages();
+  const RECT besideThePicture = {40, 40, 60, 60};
+  InvalidateRect(form->Handle(), &besideThePicture, TRUE);
+  UpdateWindow(form->Handle());
+  const TWindowDC dc(form->Handle());
+  EXPECT_EQ(RGB(0, 0, 255), GetPixel(dc.Get(), 15, 15));
+  EXPECT_EQ(RGB(255, 0, 0), GetPixel(dc.Get(), 50, 50));
 }
 
 TEST_F(FrameworkTest, AWindowlessControlGetsTheMouseInItsOwnCoordinatesAndClicksOnRelease) {
