@@ -9,7 +9,6 @@
 namespace corvane {
 namespace {
 
-constexpr const char kControlProperty[] = "CorvaneControl";
 
 void RegisterWindowClass(const TCreateParams& params, WNDPROC procedure) {
   HINSTANCE module = GetModuleHandleA(nullptr);
@@ -30,9 +29,11 @@ bool IsOwnWindow(HWND window) {
   return process == GetCurrentProcessId();
 }
 
-// The control bound to a window of this process.
+// The control bound to a window of this process. The binding is the window's
+// user data, which the system keeps with the window in the process: a window
+// property would be a question to the system's window manager at every message.
 TWinControl* BoundControl(HWND window) {
-  return static_cast<TWinControl*>(GetPropA(window, kControlProperty));
+  return reinterpret_cast<TWinControl*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
 bool IsMouseButtonMessage(UINT message) {
@@ -91,7 +92,7 @@ HWND TWinControl::Handle() {
 }
 
 TWinControl* TWinControl::FromHandle(HWND window) {
-  // A window property is readable from every process: the window of another
+  // A window's user data is readable from every process: the window of another
   // copy of this program carries a pointer into that copy's memory.
   if (!window || !IsOwnWindow(window)) return nullptr;
   return BoundControl(window);
@@ -99,7 +100,7 @@ TWinControl* TWinControl::FromHandle(HWND window) {
 
 void TWinControl::Bind(HWND window) {
   window_ = window;
-  SetPropA(window, kControlProperty, this);
+  SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   live_count::Window(+1);
 }
 
@@ -474,7 +475,7 @@ LRESULT CALLBACK TWinControl::StaticWndProc(HWND window, UINT message, WPARAM wP
   LRESULT result = 0;
   GuardSystemCall(control, [&] { result = control->WndProc(message, wParam, lParam); });
   if (message == WM_NCDESTROY) {
-    RemovePropA(window, kControlProperty);
+    SetWindowLongPtrA(window, GWLP_USERDATA, 0);
     live_count::Window(-1);
     control->window_ = nullptr;
     control->systemProc_ = nullptr;
