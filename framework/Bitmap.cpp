@@ -204,9 +204,9 @@ bool TBitmap::LoadFromResourceName(HINSTANCE module, const char* name) {
   void* bits = nullptr;
   TOwnedBitmap dib = CreateDibSection(width, height, format, colors, &bits);
   if (!dib) return false;
-  const TWindowDC screen(nullptr);
+  const TMemoryDC screenLike(nullptr);
   const uint8_t* rows = reinterpret_cast<const uint8_t*>(info) + rowsOffset;
-  if (!SetDIBits(screen.Get(), dib.Get(), 0, height, rows, info, DIB_RGB_COLORS)) return false;
+  if (!SetDIBits(screenLike.Get(), dib.Get(), 0, height, rows, info, DIB_RGB_COLORS)) return false;
   Replace(std::move(dib), width, height, format, bits);
   Changed();
   return true;
@@ -222,9 +222,9 @@ bool CopyBitmapPixels32(HBITMAP bitmap, int width, int height, TRowOrder order, 
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  const TWindowDC screen(nullptr);
-  return screen && GetDIBits(screen.Get(), bitmap, 0, static_cast<UINT>(height), rows, &info,
-                             DIB_RGB_COLORS) == height;
+  const TMemoryDC screenLike(nullptr);
+  return screenLike && GetDIBits(screenLike.Get(), bitmap, 0, static_cast<UINT>(height), rows,
+                                 &info, DIB_RGB_COLORS) == height;
 }
 
 bool TBitmap::CopyPixels32(uint32_t* rows) {

@@ -107,9 +107,11 @@ void TCustomLabel::Paint() {
 // With auto-size on, the label takes the size of its text.
 void TCustomLabel::AdjustBounds() {
   if (!autoSize_ || Loading()) return;
-  const TWindowDC screen(nullptr);
+  // A context like the screen's measures as the screen does; the screen's own
+  // would have the system look up the display at every label.
+  const TMemoryDC screenLike(nullptr);
   TCanvas measure;
-  measure.SetHandle(screen.Get());
+  measure.SetHandle(screenLike.Get());
   measure.Font().Assign(Font());
   RECT rect = ClientRect();
   std::string text = Caption().empty() ? std::string(" ") : Caption();
