@@ -150,8 +150,9 @@ void TControl::SetCursor(TCursor cursor) {
                MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
 }
 
+// A hidden window needs no repainting: the system repaints all of it when it shows.
 void TControl::Invalidate() {
-  if (!parent_ || !parent_->HandleAllocated()) return;
+  if (!parent_ || !parent_->HandleAllocated() || !parent_->Showing()) return;
   const RECT bounds = BoundsRect();
   InvalidateRect(parent_->Handle(), &bounds, (controlStyle_ & csOpaque) ? FALSE : TRUE);
 }

@@ -246,6 +246,27 @@ TEST_F(FrameworkTest, AnImageGrownBeyondItsPictureLetsTheBackgroundShowBesideIt)
   EXPECT_EQ(RGB(255, 0, 0), GetPixel(dc.Get(), 50, 50));
 }
 
+// A control changed while its window is hidden asks for no repaint; the
+// window shows it as it is now when it shows.
+TEST_F(FrameworkTest, AControlChangedWhileItsWindowIsHiddenShowsAsItIsNow) {
+  auto* panel = new TPanel(form);
+  panel->SetParent(form);
+  panel->SetBounds(0, 0, 100, 100);
+  auto* label = new TLabel(panel);
+  label->SetParent(panel);
+  label->SetAutoSize(false);
+  label->SetColor(clRed);
+  label->SetBounds(10, 10, 40, 40);
+  application.ProcessMessages();
+  panel->Hide();
+  application.ProcessMessages();
+  label->SetColor(clBlue);
+  panel->Show();
+  UpdateWindow(panel->Handle());
+  const TWindowDC dc(panel->Handle());
+  EXPECT_EQ(RGB(0, 0, 255), GetPixel(dc.Get(), 20, 20));
+}
+
 TEST_F(FrameworkTest, AWindowlessControlGetsTheMouseInItsOwnCoordinatesAndClicksOnRelease) {
   auto* control = new RecordingControl(form);
   control->SetParent(form);
