@@ -67,6 +67,14 @@ class FrameworkTest : public testing::Test {
 
   void PumpFor(DWORD milliseconds) { PumpMessages(application, milliseconds); }
 
+  // A recording control at 10, 10 on the form, 50 x 20.
+  RecordingControl* PlaceRecordingControl() {
+    auto* control = new RecordingControl(form);
+    control->SetParent(form);
+    control->SetBounds(10, 10, 50, 20);
+    return control;
+  }
+
   void PointAt(TControl* control, int x, int y) {
     const POINT screen = control->ClientToScreen({x, y});
     SetCursorPos(screen.x, screen.y);
@@ -268,9 +276,7 @@ TEST_F(FrameworkTest, AControlChangedWhileItsWindowIsHiddenShowsAsItIsNow) {
 }
 
 TEST_F(FrameworkTest, AWindowlessControlGetsTheMouseInItsOwnCoordinatesAndClicksOnRelease) {
-  auto* control = new RecordingControl(form);
-  control->SetParent(form);
-  control->SetBounds(10, 10, 50, 20);
+  RecordingControl* control = PlaceRecordingControl();
   SendMessageA(form->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 15));
   EXPECT_EQ(form->Handle(), GetCapture()) << "the parent holds the capture for it";
   // Moves and the release reach the control even outside it while it holds the capture.
@@ -284,9 +290,7 @@ TEST_F(FrameworkTest, AWindowlessControlGetsTheMouseInItsOwnCoordinatesAndClicks
 }
 
 TEST_F(FrameworkTest, MouseEnterAndLeaveFollowTheCursorAtIdleSteps) {
-  auto* control = new RecordingControl(form);
-  control->SetParent(form);
-  control->SetBounds(10, 10, 50, 20);
+  RecordingControl* control = PlaceRecordingControl();
   PointAt(form, 150, 150);
   application.DoIdle();
   control->journal.clear();
@@ -303,9 +307,7 @@ TEST_F(FrameworkTest, MouseEnterAndLeaveFollowTheCursorAtIdleSteps) {
 // step; a window of ours brought under it is found by the mouse move that the
 // system sends then, and a mouse moved onto a control is found as before.
 TEST_F(FrameworkTest, AWindowBroughtUnderARestingMouseIsFoundByTheSystemsMouseMove) {
-  auto* control = new RecordingControl(form);
-  control->SetParent(form);
-  control->SetBounds(10, 10, 50, 20);
+  RecordingControl* control = PlaceRecordingControl();
   PointAt(form, -40, -40);  // beside the form, over nothing of ours
   application.DoIdle();
   application.DoIdle();
@@ -329,9 +331,7 @@ TEST_F(FrameworkTest, AWindowBroughtUnderARestingMouseIsFoundByTheSystemsMouseMo
 // When the control under a resting mouse goes away, the next idle step finds
 // what lies under the mouse now, without waiting for the mouse to move.
 TEST_F(FrameworkTest, TheControlUnderARestingMouseGoingAwayIsFollowedAtTheNextIdleStep) {
-  auto* control = new RecordingControl(form);
-  control->SetParent(form);
-  control->SetBounds(10, 10, 50, 20);
+  RecordingControl* control = PlaceRecordingControl();
   PointAt(control, 5, 5);
   application.ProcessMessages();
   application.DoIdle();
@@ -355,9 +355,7 @@ HCURSOR CursorShownAt(TForm* form, POINT screen) {
 TEST_F(FrameworkTest, TheWindowShowsTheCursorOfTheControlUnderTheMouse) {
   constexpr TCursor kRegistered = 20001;
   Screen().RegisterCursor(kRegistered, LoadCursor(nullptr, IDC_SIZEALL));
-  auto* control = new RecordingControl(form);
-  control->SetParent(form);
-  control->SetBounds(10, 10, 50, 20);
+  RecordingControl* control = PlaceRecordingControl();
   const POINT overControl = control->ClientToScreen({5, 5});
   const POINT beside = form->ClientToScreen({150, 150});
   const HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
