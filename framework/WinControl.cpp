@@ -9,7 +9,6 @@
 namespace corvane {
 namespace {
 
-
 void RegisterWindowClass(const TCreateParams& params, WNDPROC procedure) {
   HINSTANCE module = GetModuleHandleA(nullptr);
   WNDCLASSA existing;
