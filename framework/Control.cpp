@@ -51,7 +51,7 @@ void TControl::SetParent(TWinControl* parent) {
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
-  const bool paintable = visible_ && parent_ && parent_->HandleAllocated();
+  const bool paintable = visible_ && ParentWindowShowing();
   if (paintable) Invalidate();
   left_ = left;
   top_ = top;
@@ -74,10 +74,13 @@ void TControl::SetVisible(bool visible) {
 }
 
 void TControl::VisibleChanged() {
-  if (parent_ && parent_->HandleAllocated()) {
-    const RECT bounds = BoundsRect();
-    InvalidateRect(parent_->Handle(), &bounds, TRUE);
-  }
+  if (!ParentWindowShowing()) return;
+  const RECT bounds = BoundsRect();
+  InvalidateRect(parent_->Handle(), &bounds, TRUE);
+}
+
+bool TControl::ParentWindowShowing() const {
+  return parent_ && parent_->HandleAllocated() && parent_->Showing();
 }
 
 bool TControl::Showing() const {
@@ -150,9 +153,8 @@ void TControl::SetCursor(TCursor cursor) {
                MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
 }
 
-// A hidden window needs no repainting: the system repaints all of it when it shows.
 void TControl::Invalidate() {
-  if (!parent_ || !parent_->HandleAllocated() || !parent_->Showing()) return;
+  if (!ParentWindowShowing()) return;
   const RECT bounds = BoundsRect();
   InvalidateRect(parent_->Handle(), &bounds, (controlStyle_ & csOpaque) ? FALSE : TRUE);
 }
@@ -286,7 +288,7 @@ TGraphicControl::~TGraphicControl() {
 
 void TGraphicControl::Repaint() {
   TWinControl* parent = Parent();
-  if (!Visible() || !parent || !parent->HandleAllocated()) return;
+  if (!Visible() || !ParentWindowShowing()) return;
   if (ControlStyle() & csOpaque) {
     const TWindowDC dc(parent->Handle());
     IntersectClipRect(dc.Get(), left_, top_, left_ + width_, top_ + height_);

@@ -155,6 +155,9 @@ class TControl : public TComponent {
   virtual void EnabledChanged() { Invalidate(); }
   virtual void VisibleChanged();
   virtual void BoundsChanged() {}
+  // Whether drawing on the parent's window is seen. A hidden window needs no
+  // repainting: the system repaints all of it when it shows.
+  bool ParentWindowShowing() const;
 
   int left_ = 0;
   int top_ = 0;
