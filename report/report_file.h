@@ -1,0 +1,14 @@
+#pragma once
+// The report file "/report FILE" writes: its format follows FILE's extension.
+
+#include <string>
+
+#include "report/report.h"
+
+namespace corvane {
+
+// The report in the format FILE's extension names, in any case; plain text
+// for every extension without a format of its own.
+std::string FormatReportFile(const Report& report, const std::string& path);
+
+}  // namespace corvane
