@@ -1,5 +1,6 @@
 #include "report/report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <utility>
@@ -24,6 +25,21 @@ const char* KindName(FieldKind kind) {
 bool ReportTime::operator==(const ReportTime& other) const {
   return year == other.year && month == other.month && day == other.day && hour == other.hour &&
          minute == other.minute && second == other.second;
+}
+
+bool ReportFacts::operator==(const ReportFacts& other) const {
+  auto sameDrive = [](const ReportDrive& a, const ReportDrive& b) {
+    return a.letter == b.letter && a.kind == b.kind && a.label == b.label &&
+           a.fileSystem == b.fileSystem && a.totalBytes == b.totalBytes &&
+           a.freeBytes == b.freeBytes;
+  };
+  return std::equal(drives.begin(), drives.end(), other.drives.begin(), other.drives.end(),
+                    sameDrive) &&
+         memoryTotalBytes == other.memoryTotalBytes &&
+         memoryAvailableBytes == other.memoryAvailableBytes && clockMHz == other.clockMHz &&
+         processorCount == other.processorCount && bootMoment == other.bootMoment &&
+         screenWidth == other.screenWidth && screenHeight == other.screenHeight &&
+         screenBitsPerPixel == other.screenBitsPerPixel;
 }
 
 std::string FormatReportTime(const ReportTime& time) {

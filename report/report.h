@@ -5,6 +5,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,33 @@ struct ReportTime {
 // "2026-12-13 10:41:33"
 std::string FormatReportTime(const ReportTime& time);
 
+// One drive as the drive probe found it.
+struct ReportDrive {
+  char letter = 'C';
+  std::string kind;        // as the drive list names it: "HARD DISC", "CD-ROM", ...
+  std::string label;       // empty when the volume has none or did not answer
+  std::string fileSystem;  // the same
+  int64_t totalBytes = -1;  // -1 when the volume did not answer the size query
+  int64_t freeBytes = -1;
+};
+
+// What the run measured beyond the page's texts, as numbers, for the report
+// files that want numbers. Each is unknown (empty, 0 or nothing) until a run
+// has measured it.
+struct ReportFacts {
+  std::vector<ReportDrive> drives;
+  uint64_t memoryTotalBytes = 0;
+  uint64_t memoryAvailableBytes = 0;
+  double clockMHz = 0;          // the measured clock rate; 0 when it could not be measured
+  uint32_t processorCount = 0;
+  std::optional<ReportTime> bootMoment;  // local time
+  int screenWidth = 0;
+  int screenHeight = 0;
+  int screenBitsPerPixel = 0;
+
+  bool operator==(const ReportFacts& other) const;
+};
+
 class Report {
  public:
   // The page before any run: every text and list "-", the gauge at 0, the
@@ -57,6 +85,7 @@ class Report {
 
   // When the newest run started, in local time.
   ReportTime collected;
+  ReportFacts facts;
 
   bool SectionFailed(RunSection section) const;
   void SetSectionFailed(RunSection section, bool failed);
