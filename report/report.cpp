@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "report/placeholders.h"
+
 namespace corvane {
 namespace {
-
-constexpr const char kPlaceholder[] = "-";
 
 const char* KindName(FieldKind kind) {
   switch (kind) {
@@ -39,7 +39,8 @@ bool ReportFacts::operator==(const ReportFacts& other) const {
          memoryAvailableBytes == other.memoryAvailableBytes && clockMHz == other.clockMHz &&
          processorCount == other.processorCount && bootMoment == other.bootMoment &&
          screenWidth == other.screenWidth && screenHeight == other.screenHeight &&
-         screenBitsPerPixel == other.screenBitsPerPixel;
+         screenBitsPerPixel == other.screenBitsPerPixel &&
+         utcOffsetMinutes == other.utcOffsetMinutes;
 }
 
 std::string FormatReportTime(const ReportTime& time) {
@@ -52,7 +53,8 @@ std::string FormatReportTime(const ReportTime& time) {
 Report::Report() {
   for (const FieldInfo& info : FieldTable()) {
     Value& value = values_[Index(info.field)];
-    if (info.kind == FieldKind::Text || info.kind == FieldKind::Lines) value.lines = {kPlaceholder};
+    if (info.kind == FieldKind::Text || info.kind == FieldKind::Lines)
+      value.lines = {kFieldPlaceholder};
     if (info.kind == FieldKind::Box) value.caption = info.caption;
   }
 }
