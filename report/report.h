@@ -56,6 +56,9 @@ struct ReportFacts {
   int screenWidth = 0;
   int screenHeight = 0;
   int screenBitsPerPixel = 0;
+  // Local time minus UTC in minutes, daylight saving included while it is in
+  // force; nothing when the system did not tell.
+  std::optional<int> utcOffsetMinutes;
 
   bool operator==(const ReportFacts& other) const;
 };
