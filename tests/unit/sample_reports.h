@@ -61,6 +61,17 @@ inline Report SampleNtReport() {
   report.SetText(Field::MidiOut, "SB Live! MIDI Synth v5.0");
   report.SetText(Field::Mixer, "SB Live! Mixer v5.0");
   report.SetLines(Field::Media, {"Creative SB Live!", "Game Port for Creative"});
+  report.facts.drives = {{'A', "DISC DRIVE", "", "", -1, -1},
+                         {'C', "HARD DISC", "SYSTEM", "NTFS", 4294967296, 1610612736}};
+  report.facts.memoryTotalBytes = 267894784;  // 255.5 MB
+  report.facts.memoryAvailableBytes = 102760448;
+  report.facts.clockMHz = 551.27;
+  report.facts.processorCount = 1;
+  report.facts.bootMoment = ReportTime{2026, 12, 13, 7, 3, 56};
+  report.facts.screenWidth = 1024;
+  report.facts.screenHeight = 768;
+  report.facts.screenBitsPerPixel = 24;
+  report.facts.utcOffsetMinutes = 60;
   return report;
 }
 
@@ -117,6 +128,17 @@ inline Report SampleWin98Report() {
   report.SetText(Field::MidiOut, "UnAvailable?!");
   report.SetText(Field::Mixer, "UnAvailable?!");
   report.SetLines(Field::Media, {});
+  report.facts.drives = {{'C', "HARD DISC", "DISK1", "FAT32", 2147483648, 524288000},
+                         {'D', "COMPACT DISC", "", "", -1, -1}};
+  report.facts.memoryTotalBytes = 67108864;
+  report.facts.memoryAvailableBytes = 12582912;
+  report.facts.clockMHz = 350.81;
+  report.facts.processorCount = 1;
+  report.facts.bootMoment = ReportTime{2026, 12, 13, 14, 28, 58};
+  report.facts.screenWidth = 800;
+  report.facts.screenHeight = 600;
+  report.facts.screenBitsPerPixel = 16;
+  report.facts.utcOffsetMinutes = 0;
   return report;
 }
 
