@@ -90,7 +90,7 @@ void TSysForm::FinishRun() {
 void TSysForm::WriteSection(CollectionStep section) {
   for (const ReportFieldSource& source : ReportFieldSources()) {
     if (source.section != section) continue;
-    const ReportLine line = source.line(Findings_);
+    const ProbedText line = source.line(Findings_);
     if (line) BoundLabel(source.field)->SetCaption(*line);
   }
 }

@@ -114,7 +114,7 @@ UptimeLines ComputeUptimeLines(int64_t ticks, int64_t clockRate, const LocalDate
     return UptimeLines{kUnknown, kUnknown, FormatSeconds(true, false, running)};
   const LocalDateTime boot = SecondsBefore(now, running);
   return UptimeLines{FormatBootDate(boot, names), FormatBootTime(boot, names),
-                     FormatSeconds(true, false, running)};
+                     FormatSeconds(true, false, running), boot};
 }
 
 }  // namespace corvane

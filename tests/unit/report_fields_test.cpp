@@ -24,7 +24,7 @@ TEST(ReportFieldSources, MapEveryLabelOfThePageOnceAndNothingElse) {
   for (const auto& [field, times] : labels) EXPECT_EQ(1, times) << field;
 }
 
-ReportLine LineOf(const RunFindings& findings, const std::string& field) {
+ProbedText LineOf(const RunFindings& findings, const std::string& field) {
   for (const ReportFieldSource& source : ReportFieldSources())
     if (field == source.field) return source.line(findings);
   ADD_FAILURE() << "no source for " << field;
@@ -33,7 +33,7 @@ ReportLine LineOf(const RunFindings& findings, const std::string& field) {
 
 struct LineCase {
   const char* field;
-  ReportLine expected;  // nothing: the label keeps its text
+  ProbedText expected;  // nothing: the label keeps its text
 };
 
 // No CPUID, a platform id the edition table does not know, registry values
@@ -68,11 +68,11 @@ TEST(ReportFieldSources, WriteTheIdentityAndEditionLinesWhenThereAreAnswers) {
   RunFindings findings;
   findings.processor.Identity = ProcessorIdentity{"GenuineIntel", "Pentium III", "3", "Primary"};
   findings.version = {5, 0, 2195, 2, ""};
-  EXPECT_EQ(ReportLine("GenuineIntel"), LineOf(findings, "LabelProducer"));
-  EXPECT_EQ(ReportLine("Primary"), LineOf(findings, "LabelType"));
-  EXPECT_EQ(ReportLine("Windows NT"), LineOf(findings, "LabelOSCategory"));
-  EXPECT_EQ(ReportLine("Windows 2000"), LineOf(findings, "LabelOS"));
-  EXPECT_EQ(ReportLine("UnAvailable?!"), LineOf(findings, "CSD"));
+  EXPECT_EQ(ProbedText("GenuineIntel"), LineOf(findings, "LabelProducer"));
+  EXPECT_EQ(ProbedText("Primary"), LineOf(findings, "LabelType"));
+  EXPECT_EQ(ProbedText("Windows NT"), LineOf(findings, "LabelOSCategory"));
+  EXPECT_EQ(ProbedText("Windows 2000"), LineOf(findings, "LabelOS"));
+  EXPECT_EQ(ProbedText("UnAvailable?!"), LineOf(findings, "CSD"));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace {
 void Print(const RunFindings& findings, CollectionStep section) {
   for (const ReportFieldSource& source : ReportFieldSources()) {
     if (source.section != section) continue;
-    const ReportLine line = source.line(findings);
+    const ProbedText line = source.line(findings);
     std::printf("%s: %s\n", source.field, line ? line->c_str() : "(kept)");
   }
 }
@@ -51,7 +51,7 @@ void RunFamily(bool ntFamily) {
   }
   for (DeviceClass kind : {DeviceClass::Keyboard, DeviceClass::Mouse}) {
     const std::string path = FindDeviceKey(registry, root, DeviceClassName(kind, ntFamily), "");
-    const ReportLine line = DeviceDescriptionLine(registry, path);
+    const ProbedText line = DeviceDescriptionLine(registry, path);
     std::printf("%s: %s\n", DeviceClassName(kind, ntFamily), line ? line->c_str() : "(kept)");
   }
 }
