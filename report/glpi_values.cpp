@@ -28,10 +28,9 @@ constexpr NameRow kCpuManufacturers[] = {
 
 // GLPI tells network and removable drives by these names.
 constexpr NameRow kDriveTypes[] = {
-    {"HARD DISC", "Local Disk"},        {"DISC DRIVE", "Removable Disk"},
-    {"COMPACT DISC", "Compact Disc"},
-    {"NETWORK DRIVE", "Network Drive"}, {"RAM DRIVE", "RAM Disk"},
-    {"UNKNOWN DRIVE", "Unknown"},
+    {"HARD DISC", "Local Disk"},       {"DISC DRIVE", "Removable Disk"},
+    {"COMPACT DISC", "Compact Disc"},  {"NETWORK DRIVE", "Network Drive"},
+    {"RAM DRIVE", "RAM Disk"},         {"UNKNOWN DRIVE", "Unknown"},
 };
 
 struct PortRow {

@@ -13,6 +13,7 @@
 #include "probes/os/bios.h"
 #include "probes/os/environment.h"
 #include "probes/os/uptime.h"
+#include "probes/os/utc_offset.h"
 #include "probes/os/version.h"
 #include "tests/win32/os/scratch_registry.h"
 
@@ -245,6 +246,25 @@ TEST(Uptime, WritesBootDateTimeAndActiveTime) {
       << *lines.bootTime;
   EXPECT_EQ(ProbedText("1 Hour, 0 Minutes, 0 Seconds."), lines.activeTime);
   EXPECT_EQ(kUnknownLine, ReadUptimeLines(3600, 0).activeTime);
+}
+
+int64_t Minutes(const SYSTEMTIME& time) {
+  FILETIME file;
+  SystemTimeToFileTime(&time, &file);
+  const int64_t ticks = (int64_t{file.dwHighDateTime} << 32) | file.dwLowDateTime;
+  return ticks / (10000000LL * 60);
+}
+
+// The offset is what separates the local clock from the universal one.
+TEST(UtcOffset, IsLocalTimeMinusUniversalTime) {
+  SYSTEMTIME universal, local;
+  GetSystemTime(&universal);
+  GetLocalTime(&local);
+  const std::optional<int> offset = ReadUtcOffsetMinutes();
+  ASSERT_TRUE(offset.has_value());
+  EXPECT_EQ(Minutes(local) - Minutes(universal), *offset);
+  const char* expected = std::getenv("CORVANE_EXPECTED_UTC_OFFSET");
+  if (expected) EXPECT_EQ(std::atoi(expected), *offset);
 }
 
 }  // namespace
