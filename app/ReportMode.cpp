@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/CollectionRun.h"
+#include "app/FaultGuard.h"
 #include "app/all_or_nothing.h"
 #include "app/command_line.h"
 #include "app/save_texts.h"
@@ -71,8 +72,10 @@ Report CollectReport() {
 }  // namespace
 
 int RunReportMode(const std::string& path) {
-  // No "drive not ready" or fault box may wait for a user who is not there.
+  // No "drive not ready" or fault box may wait for a user who is not there,
+  // and a fault is a report not written, said on the error output.
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+  EndProgramOnFault(kExitReportNotWritten, TellScript);
   try {
     const SystemError error = WriteFileAllOrNothing(path, FormatReportFile(CollectReport(), path));
     if (error == kNoError) return kExitReportWritten;

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "app/DeviceLibraries.h"
+#include "app/FaultGuard.h"
 #include "app/ReportMode.h"
 #include "app/SplashForm.h"
 #include "app/SysForm.h"
@@ -17,6 +18,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
     case corvane::LaunchMode::BadArguments: return corvane::RejectArguments(request.problem);
     case corvane::LaunchMode::Interactive: break;
   }
+  corvane::EndProgramOnFaultWithMessage(corvane::kExitAfterFault);
   corvane::TApplication application;
   try {
     application.SetTitle("Corvane");
