@@ -11,6 +11,8 @@ namespace corvane {
 inline constexpr int kExitReportWritten = 0;
 inline constexpr int kExitBadArguments = 2;
 inline constexpr int kExitReportNotWritten = 3;
+// The window's program, ended by a fault it could not go on from.
+inline constexpr int kExitAfterFault = 3;
 
 enum class LaunchMode { Interactive, Report, BadArguments };
 
