@@ -264,7 +264,9 @@ TEST(UtcOffset, IsLocalTimeMinusUniversalTime) {
   ASSERT_TRUE(offset.has_value());
   EXPECT_EQ(Minutes(local) - Minutes(universal), *offset);
   const char* expected = std::getenv("CORVANE_EXPECTED_UTC_OFFSET");
-  if (expected) EXPECT_EQ(std::atoi(expected), *offset);
+  if (expected) {
+    EXPECT_EQ(std::atoi(expected), *offset);
+  }
 }
 
 }  // namespace
