@@ -7,6 +7,7 @@
 #include "app/CollectionRun.h"
 #include "app/FaultGuard.h"
 #include "app/all_or_nothing.h"
+#include "app/ansi_to_unicode.h"
 #include "app/command_line.h"
 #include "app/save_texts.h"
 #include "probes/devices/disk_info.h"
@@ -77,7 +78,8 @@ int RunReportMode(const std::string& path) {
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
   EndProgramOnFault(kExitReportNotWritten, TellScript);
   try {
-    const SystemError error = WriteFileAllOrNothing(path, FormatReportFile(CollectReport(), path));
+    const SystemError error =
+        WriteFileAllOrNothing(path, FormatReportFile(CollectReport(), path, SystemAnsiToUnicode));
     if (error == kNoError) return kExitReportWritten;
     TellScript("could not write " + path + ": " + SystemErrorReason(error));
   } catch (const std::exception& failure) {
