@@ -20,6 +20,7 @@
 #include "probes/os/bios.h"
 #include "probes/os/environment.h"
 #include "probes/os/uptime.h"
+#include "probes/os/utc_offset.h"
 
 namespace corvane {
 namespace {
@@ -112,6 +113,7 @@ void CollectionRun::CollectOperatingSystem(Report& report) {
 void CollectionRun::CollectEnvironment(Report& report) {
   findings_.environment = ReadEnvironmentLines(findings_.version);
   WriteSection(RunSection::Environment, findings_, report);
+  report.facts.utcOffsetMinutes = ReadUtcOffsetMinutes();
 }
 
 void CollectionRun::CollectLockBoxes(Report& report) { ReadLockKeys(report); }
