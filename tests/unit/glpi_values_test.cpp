@@ -5,6 +5,11 @@
 namespace corvane {
 namespace {
 
+// The value a row expects; nullptr where the value is left out.
+std::optional<std::string> Expected(const char* text) {
+  return text ? std::optional<std::string>(text) : std::nullopt;
+}
+
 TEST(GlpiBiosDate, ReadsTheDatesBiosesWrite) {
   const struct {
     const char* text;
@@ -36,12 +41,7 @@ TEST(GlpiBiosDate, ReadsTheDatesBiosesWrite) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.text);
-    const auto date = GlpiBiosDate(row.text);
-    if (row.date) {
-      EXPECT_EQ(std::optional<std::string>(row.date), date);
-    } else {
-      EXPECT_EQ(std::nullopt, date) << *date;
-    }
+    EXPECT_EQ(Expected(row.date), GlpiBiosDate(row.text));
   }
 }
 
@@ -56,8 +56,7 @@ TEST(GlpiUtcOffset, WritesSignHoursAndMinutesWithinADay) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.minutes);
-    EXPECT_EQ(row.offset ? std::optional<std::string>(row.offset) : std::nullopt,
-              GlpiUtcOffset(row.minutes));
+    EXPECT_EQ(Expected(row.offset), GlpiUtcOffset(row.minutes));
   }
 }
 
@@ -82,8 +81,7 @@ TEST(GlpiIpv4Address, TakesTheDottedAddressBeforeTheTags) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.line);
-    EXPECT_EQ(row.address ? std::optional<std::string>(row.address) : std::nullopt,
-              GlpiIpv4Address(row.line));
+    EXPECT_EQ(Expected(row.address), GlpiIpv4Address(row.line));
   }
 }
 
