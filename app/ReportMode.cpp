@@ -78,10 +78,12 @@ int RunReportMode(const std::string& path) {
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
   EndProgramOnFault(kExitReportNotWritten, TellScript);
   try {
-    const SystemError error =
-        WriteFileAllOrNothing(path, FormatReportFile(CollectReport(), path, SystemAnsiToUnicode));
+    std::string oldContentsIn;
+    const SystemError error = WriteFileAllOrNothing(
+        path, FormatReportFile(CollectReport(), path, SystemAnsiToUnicode), &oldContentsIn);
     if (error == kNoError) return kExitReportWritten;
     TellScript("could not write " + path + ": " + SystemErrorReason(error));
+    if (!oldContentsIn.empty()) TellScript(OldContentsText(oldContentsIn));
   } catch (const std::exception& failure) {
     TellScript(std::string("could not make the report: ") + failure.what());
   } catch (...) {
