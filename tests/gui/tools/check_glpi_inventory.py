@@ -13,6 +13,7 @@ characters (the page's bytes read in code page 1252), the page's
 placeholders left out.
 Prints each problem and exits 1 when there is any.
 """
+import codecs
 import copy
 import json
 import sys
@@ -164,7 +165,6 @@ def main():
     if len(sys.argv) not in (3, 4):
         print(__doc__, file=sys.stderr)
         return 2
-    import codecs
     codecs.register_error("undefined_as_itself", undefined_as_itself)
     with open(sys.argv[1], encoding="utf-8") as file:
         schema = json.load(file)
