@@ -95,8 +95,10 @@ class TSysForm : public TForm {
   void ShowSplash();
   void FinishRun();
   void KeyDownPreview(TObject* Sender, WORD& Key, TShiftState Shift);
+  bool KeyStartsRun(WORD Key, TShiftState Shift) const;
   void StepDone(const char* step);
 
+  uint32_t RunEndedAt_ = 0;  // tick count when the newest run ended
   int32_t Dragging_ = 0;
   int32_t DragOriginX = 0;
   int32_t DragOriginY = 0;
