@@ -74,7 +74,6 @@ class TSysForm : public TForm {
   // running time, memory line and lock keys.
   const corvane::Report& Report() const { return report_; }
   const TReportPageView& Page() const { return *page_; }
-  CollectionRun& Run() { return *run_; }
 
   // The report as plain text, as Ctrl+C copies it.
   std::string ReportText() const;
