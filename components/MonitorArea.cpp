@@ -1,6 +1,6 @@
 #include "components/MonitorArea.h"
 
-#include "framework/LateBound.h"
+#include "system/late_bound.h"
 
 namespace corvane {
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
-// The probes write the report's placeholder texts where they cannot answer.
+// Texts a probe gives when it cannot answer: the report's placeholders, which
+// outputs that want data leave out.
 
 #include "report/placeholders.h"

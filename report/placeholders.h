@@ -1,13 +1,15 @@
 #pragma once
-// Texts a report field shows when its probe cannot answer. They are the
-// page's own texts, never data: outputs that want data leave them out.
+// Texts a field shows where there is no value: before any run, and where a
+// probe could not answer. They are the page's own texts, never data: outputs
+// that want data leave them out.
 
 #include <string>
 
+#include "report/field.h"
+
 namespace corvane {
 
-inline constexpr const char kFieldPlaceholder[] = "-";  // before the first run
-inline constexpr const char kUnknown[] = "Unknown?!";   // a value that could not be found
+inline constexpr const char kUnknown[] = "Unknown?!";  // a value that could not be found
 // A service or device that did not answer.
 inline constexpr const char kUnavailable[] = "UnAvailable?!";
 

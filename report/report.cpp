@@ -5,8 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "report/placeholders.h"
-
 namespace corvane {
 namespace {
 
@@ -39,8 +37,7 @@ bool ReportFacts::operator==(const ReportFacts& other) const {
          memoryAvailableBytes == other.memoryAvailableBytes && clockMHz == other.clockMHz &&
          processorCount == other.processorCount && bootMoment == other.bootMoment &&
          screenWidth == other.screenWidth && screenHeight == other.screenHeight &&
-         screenBitsPerPixel == other.screenBitsPerPixel &&
-         utcOffsetMinutes == other.utcOffsetMinutes;
+         screenBitsPerPixel == other.screenBitsPerPixel;
 }
 
 std::string FormatReportTime(const ReportTime& time) {
@@ -53,8 +50,7 @@ std::string FormatReportTime(const ReportTime& time) {
 Report::Report() {
   for (const FieldInfo& info : FieldTable()) {
     Value& value = values_[Index(info.field)];
-    if (info.kind == FieldKind::Text || info.kind == FieldKind::Lines)
-      value.lines = {kFieldPlaceholder};
+    if (info.kind == FieldKind::Text || info.kind == FieldKind::Lines) value.lines = {kFieldPlaceholder};
     if (info.kind == FieldKind::Box) value.caption = info.caption;
   }
 }
