@@ -37,7 +37,8 @@ bool ReportFacts::operator==(const ReportFacts& other) const {
          memoryAvailableBytes == other.memoryAvailableBytes && clockMHz == other.clockMHz &&
          processorCount == other.processorCount && bootMoment == other.bootMoment &&
          screenWidth == other.screenWidth && screenHeight == other.screenHeight &&
-         screenBitsPerPixel == other.screenBitsPerPixel;
+         screenBitsPerPixel == other.screenBitsPerPixel &&
+         utcOffsetMinutes == other.utcOffsetMinutes;
 }
 
 std::string FormatReportTime(const ReportTime& time) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -94,6 +95,29 @@ TEST(Report, RecordsFailedSections) {
   EXPECT_TRUE(report.AnySectionFailed());
   report.SetSectionFailed(RunSection::Bios, false);
   EXPECT_FALSE(report.AnySectionFailed());
+}
+
+// Facts that differ in any one measurement are other facts.
+TEST(ReportFacts, DifferWhereverOneMeasurementDiffers) {
+  const std::function<void(ReportFacts&)> changes[] = {
+      [](ReportFacts& facts) { facts.drives.push_back(ReportDrive{}); },
+      [](ReportFacts& facts) { facts.memoryTotalBytes = 1; },
+      [](ReportFacts& facts) { facts.memoryAvailableBytes = 1; },
+      [](ReportFacts& facts) { facts.clockMHz = 1; },
+      [](ReportFacts& facts) { facts.processorCount = 1; },
+      [](ReportFacts& facts) { facts.bootMoment = ReportTime{}; },
+      [](ReportFacts& facts) { facts.screenWidth = 1; },
+      [](ReportFacts& facts) { facts.screenHeight = 1; },
+      [](ReportFacts& facts) { facts.screenBitsPerPixel = 1; },
+      [](ReportFacts& facts) { facts.utcOffsetMinutes = 0; },
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    SCOPED_TRACE(i);
+    ReportFacts changed;
+    changes[i](changed);
+    EXPECT_FALSE(ReportFacts() == changed);
+    EXPECT_TRUE(changed == changed);
+  }
 }
 
 TEST(FormatReportTime, WritesIsoDateAndTime) {
