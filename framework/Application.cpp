@@ -87,7 +87,6 @@ TApplication::TApplication() : TComponent(nullptr) {
 TApplication::~TApplication() {
   DestroyComponents();
   mainForm_ = nullptr;
-  hintWindow_ = nullptr;
   if (utilityWindow_) {
     DestroyWindow(utilityWindow_);
     live_count::Window(-1);
@@ -281,9 +280,14 @@ void TApplication::SetShowHint(bool showHint) {
     hintWindow_ = hintWindowClass_ ? hintWindowClass_(this) : nullptr;
   } else {
     CancelHint();
-    delete hintWindow_;
-    hintWindow_ = nullptr;
+    delete hintWindow_;  // its destructor lets go of it
   }
+}
+
+void TApplication::HintWindowDestroyed(THintWindow* window) {
+  if (window != hintWindow_) return;
+  HideHint();
+  hintWindow_ = nullptr;
 }
 
 void TApplication::SetHintWindowClass(THintWindowClass hintWindowClass) {

@@ -99,6 +99,10 @@ class TApplication : public TComponent {
   void SetHintWindowClass(THintWindowClass hintWindowClass);
   THintWindow* HintWindow() const { return hintWindow_; }
   void CancelHint();
+  // Forgets the hint window when it goes, by whatever path: the application
+  // destroys its components newest first, and a hint window made after the
+  // main form goes before the form's controls, whose going hides the hint.
+  void HintWindowDestroyed(THintWindow* window);
 
   // The control under the mouse as of the last idle step.
   TControl* MouseControl() const { return mouseControl_; }
