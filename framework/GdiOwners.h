@@ -143,18 +143,49 @@ class TDisplayDC {
   HDC dc_;
 };
 
+// Selects objects of one kind (fonts, say) into a context, one after the
+// other: the first selection puts aside what the context held before, and
+// Restore, or the end of the slot's life, puts that back. Selecting into
+// another context puts it back in the first one.
+class TSelectionSlot {
+ public:
+  TSelectionSlot() = default;
+  ~TSelectionSlot() { Restore(); }
+  TSelectionSlot(const TSelectionSlot&) = delete;
+  TSelectionSlot& operator=(const TSelectionSlot&) = delete;
+
+  // Does nothing without a context or an object.
+  void Select(HDC dc, HGDIOBJ object);
+  void Restore();
+
+ private:
+  HDC dc_ = nullptr;            // not owned
+  HGDIOBJ original_ = nullptr;  // not owned: the context's own, put back
+};
+
 // Selects an object into a context and puts the previous one back at the end
 // of the scope.
 class TSelectedObject {
  public:
-  TSelectedObject(HDC dc, HGDIOBJ object);
-  ~TSelectedObject();
-  TSelectedObject(const TSelectedObject&) = delete;
-  TSelectedObject& operator=(const TSelectedObject&) = delete;
+  TSelectedObject(HDC dc, HGDIOBJ object) { slot_.Select(dc, object); }
 
  private:
-  HDC dc_;
-  HGDIOBJ previous_;
+  TSelectionSlot slot_;
+};
+
+// Sets a context's text and background colours, and puts the previous ones
+// back at the end of the scope.
+class TContextColors {
+ public:
+  TContextColors(HDC dc, COLORREF text, COLORREF background);
+  ~TContextColors();
+  TContextColors(const TContextColors&) = delete;
+  TContextColors& operator=(const TContextColors&) = delete;
+
+ private:
+  HDC dc_;  // not owned
+  COLORREF previousText_;
+  COLORREF previousBackground_;
 };
 
 // A memory context holding one bitmap for the length of a scope: the bitmap is
