@@ -1,5 +1,6 @@
 #include "framework/Application.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -12,8 +13,6 @@ TApplication* Application = nullptr;
 
 namespace {
 
-constexpr UINT_PTR kHintShowTimer = 1;
-constexpr UINT_PTR kHintHideTimer = 2;
 constexpr const char kUtilityWindowClass[] = "TApplication";
 
 // The first line of a hint is what shows; a '|' starts the long part.
@@ -25,6 +24,13 @@ TControl* HintTarget(TControl* control) {
     if (control->ShowHint() && !ShortHint(control->Hint()).empty()) return control;
   }
   return nullptr;
+}
+
+// Starts a one-shot timer afresh; a pause of nothing is the system's shortest.
+void StartOneShot(TTimer& timer, int milliseconds) {
+  timer.SetEnabled(false);
+  timer.SetInterval(static_cast<unsigned>(std::max(milliseconds, 1)));
+  timer.SetEnabled(true);
 }
 
 // The first windowed control of the tree, depth first, that has no window yet.
@@ -80,6 +86,7 @@ TControl* FindControlAtScreenPoint(POINT point) {
 
 TApplication::TApplication() : TComponent(nullptr) {
   Application = this;
+  SetUpHintTimers();
   hintWindowClass_ = HintWindowClassOf<THintWindow>();
   SetShowHint(true);
 }
@@ -87,6 +94,7 @@ TApplication::TApplication() : TComponent(nullptr) {
 TApplication::~TApplication() {
   DestroyComponents();
   mainForm_ = nullptr;
+  CancelHint();  // the hint timers stop while the application is whole
   if (utilityWindow_) {
     DestroyWindow(utilityWindow_);
     live_count::Window(-1);
@@ -267,10 +275,14 @@ void TApplication::ControlDestroyed(TControl* control) {
     mouseControl_ = nullptr;
     mouseMessageSinceLook_ = true;  // the mouse is still over a window of ours: look again
   }
-  if (hintControl_ == control) {
-    HideHint();
-    hintControl_ = nullptr;
-  }
+  if (hintControl_ == control) CancelHint();
+}
+
+void TApplication::SetUpHintTimers() {
+  hintShowTimer_.SetEnabled(false);
+  hintShowTimer_.SetOnTimer([this](TObject*) { ActivateHint(); });
+  hintHideTimer_.SetEnabled(false);
+  hintHideTimer_.SetOnTimer([this](TObject*) { HideHint(); });
 }
 
 void TApplication::SetShowHint(bool showHint) {
@@ -301,11 +313,11 @@ void TApplication::HintControlChanged(TControl* control) {
   HideHint();
   hintControl_ = target;
   if (!showHint_ || !hintControl_) return;
-  SetTimer(Handle(), kHintShowTimer, wasShowing ? hintShortPause_ : hintPause_, nullptr);
+  StartOneShot(hintShowTimer_, wasShowing ? hintShortPause_ : hintPause_);
 }
 
 void TApplication::ActivateHint() {
-  KillTimer(Handle(), kHintShowTimer);
+  hintShowTimer_.SetEnabled(false);
   if (!hintControl_ || !hintWindow_) return;
   POINT cursor;
   GetCursorPos(&cursor);
@@ -326,14 +338,12 @@ void TApplication::ActivateHint() {
   OffsetRect(&rect, info.HintPos.x, info.HintPos.y);
   hintWindow_->ActivateHint(rect, text);
   hintShowing_ = true;
-  SetTimer(Handle(), kHintHideTimer, hintHidePause_, nullptr);
+  StartOneShot(hintHideTimer_, hintHidePause_);
 }
 
 void TApplication::HideHint() {
-  if (utilityWindow_) {
-    KillTimer(utilityWindow_, kHintShowTimer);
-    KillTimer(utilityWindow_, kHintHideTimer);
-  }
+  hintShowTimer_.SetEnabled(false);
+  hintHideTimer_.SetEnabled(false);
   if (hintShowing_ && hintWindow_) hintWindow_->ReleaseHandle();
   hintShowing_ = false;
 }
@@ -362,13 +372,7 @@ void TApplication::StopTimer(TTimer* timer) {
 }
 
 void TApplication::TimerMessage(UINT_PTR id) {
-  if (id == kHintShowTimer) {
-    ActivateHint();
-  } else if (id == kHintHideTimer) {
-    HideHint();
-  } else if (auto found = timers_.find(id); found != timers_.end()) {
-    found->second->Tick();
-  }
+  if (auto found = timers_.find(id); found != timers_.end()) found->second->Tick();
 }
 
 }  // namespace corvane

@@ -11,11 +11,11 @@
 
 #include "framework/Component.h"
 #include "framework/Form.h"
+#include "framework/Timer.h"
 
 namespace corvane {
 
 class THintWindow;
-class TTimer;
 
 struct THintInfo {
   TControl* HintControl = nullptr;
@@ -118,6 +118,7 @@ class TApplication : public TComponent {
   TWinControl* FirstFormControlWithoutWindow() const;
   bool PreviewKey(const MSG& message);
   void DoMouseIdle();
+  void SetUpHintTimers();
   void HintControlChanged(TControl* control);
   void ActivateHint();
   void HideHint();
@@ -128,6 +129,9 @@ class TApplication : public TComponent {
   TForm* mainForm_ = nullptr;  // owned as a component
   bool terminated_ = false;
   HWND utilityWindow_ = nullptr;  // owned
+  // One-shot timers that show and hide the hint; not components of the application.
+  TTimer hintShowTimer_{nullptr};
+  TTimer hintHideTimer_{nullptr};
   int hintPause_ = 500;
   int hintShortPause_ = 50;
   int hintHidePause_ = 2500;
@@ -139,7 +143,7 @@ class TApplication : public TComponent {
   TControl* hintControl_ = nullptr;    // not owned
   bool hintShowing_ = false;
   std::map<UINT_PTR, TTimer*> timers_;  // not owned
-  UINT_PTR nextTimerId_ = 100;
+  UINT_PTR nextTimerId_ = 1;
   bool showingException_ = false;
   bool formsFinished_ = false;
   std::deque<std::function<void()>> afterShown_;
