@@ -5,15 +5,12 @@
 #include <utility>
 
 #include "framework/HintWindow.h"
-#include "framework/Timer.h"
 
 namespace corvane {
 
 TApplication* Application = nullptr;
 
 namespace {
-
-constexpr const char kUtilityWindowClass[] = "TApplication";
 
 // The first line of a hint is what shows; a '|' starts the long part.
 std::string ShortHint(const std::string& hint) { return hint.substr(0, hint.find('|')); }
@@ -95,43 +92,7 @@ TApplication::~TApplication() {
   DestroyComponents();
   mainForm_ = nullptr;
   CancelHint();  // the hint timers stop while the application is whole
-  if (utilityWindow_) {
-    DestroyWindow(utilityWindow_);
-    live_count::Window(-1);
-  }
   if (Application == this) Application = nullptr;
-}
-
-// The hidden window takes the title when it is made; it is not made for it.
-void TApplication::SetTitle(const std::string& title) {
-  title_ = title;
-  if (utilityWindow_) SetWindowTextA(utilityWindow_, title_.c_str());
-}
-
-HWND TApplication::Handle() {
-  if (!utilityWindow_) {
-    HINSTANCE module = GetModuleHandleA(nullptr);
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = UtilityWndProc;
-    windowClass.hInstance = module;
-    windowClass.lpszClassName = kUtilityWindowClass;
-    RegisterClassA(&windowClass);
-    utilityWindow_ = CreateWindowExA(WS_EX_TOOLWINDOW, kUtilityWindowClass, title_.c_str(), WS_POPUP,
-                                     0, 0, 0, 0, nullptr, nullptr, module, nullptr);
-    if (utilityWindow_) live_count::Window(+1);
-    SetWindowLongPtrA(utilityWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  }
-  return utilityWindow_;
-}
-
-LRESULT CALLBACK TApplication::UtilityWndProc(HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam) {
-  auto* application = reinterpret_cast<TApplication*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (message == WM_TIMER && application) {
-    GuardSystemCall(application, [&] { application->TimerMessage(wParam); });
-    return 0;
-  }
-  return DefWindowProcA(window, message, wParam, lParam);
 }
 
 void TApplication::Run() {
@@ -170,7 +131,7 @@ void TApplication::ShowException(const std::string& message) {
   if (showingException_) return;
   showingException_ = true;
   HWND owner = mainForm_ && mainForm_->HandleAllocated() ? mainForm_->Handle() : nullptr;
-  MessageBoxA(owner, message.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+  MessageBoxA(owner, message.c_str(), Title().c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
   showingException_ = false;
 }
 
@@ -351,28 +312,6 @@ void TApplication::HideHint() {
 void TApplication::CancelHint() {
   HideHint();
   hintControl_ = nullptr;
-}
-
-void TApplication::StartTimer(TTimer* timer, UINT milliseconds) {
-  StopTimer(timer);
-  const UINT_PTR id = nextTimerId_++;
-  timers_[id] = timer;
-  SetTimer(Handle(), id, milliseconds, nullptr);
-}
-
-void TApplication::StopTimer(TTimer* timer) {
-  for (auto it = timers_.begin(); it != timers_.end();) {
-    if (it->second == timer) {
-      KillTimer(Handle(), it->first);
-      it = timers_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
-
-void TApplication::TimerMessage(UINT_PTR id) {
-  if (auto found = timers_.find(id); found != timers_.end()) found->second->Tick();
 }
 
 }  // namespace corvane

@@ -6,12 +6,12 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "framework/Component.h"
 #include "framework/Form.h"
 #include "framework/Timer.h"
+#include "framework/UtilityWindow.h"
 
 namespace corvane {
 
@@ -44,8 +44,8 @@ class TApplication : public TComponent {
   TApplication();
   ~TApplication() override;
 
-  const std::string& Title() const { return title_; }
-  void SetTitle(const std::string& title);
+  const std::string& Title() const { return utilityWindow_.Title(); }
+  void SetTitle(const std::string& title) { utilityWindow_.SetTitle(title); }
 
   // Builds a form from its layout; the first one made is the main form.
   template <class Form>
@@ -69,7 +69,7 @@ class TApplication : public TComponent {
   bool Terminated() const { return terminated_; }
 
   // A hidden window for timers and the task-bar title.
-  HWND Handle();
+  HWND Handle() { return utilityWindow_.Handle(); }
 
   // Work that need not hold up the main form's first showing: it runs once, at
   // an idle step after the main form has shown and painted, in the order given.
@@ -109,8 +109,8 @@ class TApplication : public TComponent {
   // Forgets a control that is going away.
   void ControlDestroyed(TControl* control);
 
-  void StartTimer(TTimer* timer, UINT milliseconds);
-  void StopTimer(TTimer* timer);
+  void StartTimer(TTimer* timer, UINT milliseconds) { utilityWindow_.StartTimer(timer, milliseconds); }
+  void StopTimer(TTimer* timer) { utilityWindow_.StopTimer(timer); }
 
  private:
   bool ProcessMessage(MSG& message);
@@ -122,14 +122,12 @@ class TApplication : public TComponent {
   void HintControlChanged(TControl* control);
   void ActivateHint();
   void HideHint();
-  void TimerMessage(UINT_PTR id);
-  static LRESULT CALLBACK UtilityWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-  std::string title_;
   TForm* mainForm_ = nullptr;  // owned as a component
   bool terminated_ = false;
-  HWND utilityWindow_ = nullptr;  // owned
-  // One-shot timers that show and hide the hint; not components of the application.
+  TUtilityWindow utilityWindow_{this};
+  // One-shot timers that show and hide the hint; not components of the
+  // application, and declared after the window that carries them.
   TTimer hintShowTimer_{nullptr};
   TTimer hintHideTimer_{nullptr};
   int hintPause_ = 500;
@@ -142,8 +140,6 @@ class TApplication : public TComponent {
   bool mouseMessageSinceLook_ = true;
   TControl* hintControl_ = nullptr;    // not owned
   bool hintShowing_ = false;
-  std::map<UINT_PTR, TTimer*> timers_;  // not owned
-  UINT_PTR nextTimerId_ = 1;
   bool showingException_ = false;
   bool formsFinished_ = false;
   std::deque<std::function<void()>> afterShown_;

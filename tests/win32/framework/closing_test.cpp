@@ -1,6 +1,7 @@
-// The program closed from outside while a hint shows: the application goes
-// with its components, the hint window first, and must not reach into that
-// window afterwards, when the form's controls go.
+// The application's end: what it made goes with it, and nothing it made is
+// reached after it went. Closed from outside while a hint shows, the
+// application goes with its components, the hint window first, and must not
+// reach into that window afterwards, when the form's controls go.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <new>
 
 #include "framework/Application.h"
+#include "framework/GdiOwners.h"
 #include "framework/HintWindow.h"
 #include "framework/Panel.h"
 #include "tests/win32/message_pump.h"
@@ -104,6 +106,24 @@ TEST(ClosingWithAHintUp, TheApplicationDoesNotReachIntoTheDestroyedHintWindow) {
   }
   EXPECT_TRUE(IsWindowVisible(sentinel.Get()))
       << "the application hid a window through the destroyed hint window's memory";
+}
+
+// The hidden window goes with the application, and its window class after it.
+TEST(ApplicationEnd, TakesItsHiddenWindowAndItsWindowClassWithIt) {
+  const int windowsBefore = LiveHandles().windows;
+  HWND hidden = nullptr;
+  char className[64] = "";
+  {
+    TApplication application;
+    hidden = application.Handle();
+    ASSERT_TRUE(IsWindow(hidden));
+    ASSERT_GT(GetClassNameA(hidden, className, sizeof(className)), 0);
+  }
+  EXPECT_FALSE(IsWindow(hidden));
+  EXPECT_EQ(windowsBefore, LiveHandles().windows);
+  WNDCLASSA windowClass;
+  EXPECT_FALSE(GetClassInfoA(GetModuleHandleA(nullptr), className, &windowClass))
+      << className << " is still registered";
 }
 
 }  // namespace
