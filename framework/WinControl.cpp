@@ -3,23 +3,29 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <map>
 
 #include "framework/Application.h"
+#include "framework/WindowOwners.h"
 
 namespace corvane {
 namespace {
 
+// Registers the control's window class when its first window is made. The
+// classes stay registered while the program runs and are unregistered at its
+// end, by their owners here.
 void RegisterWindowClass(const TCreateParams& params, WNDPROC procedure) {
+  static std::map<std::string, TWindowClass> registered;
+  const auto [entry, isNew] = registered.try_emplace(params.windowClass);
+  if (!isNew) return;
   HINSTANCE module = GetModuleHandleA(nullptr);
-  WNDCLASSA existing;
-  if (GetClassInfoA(module, params.windowClass.c_str(), &existing)) return;
   WNDCLASSA windowClass = {};
   windowClass.style = params.classStyle;
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = module;
   windowClass.hCursor = params.cursor ? params.cursor : LoadCursor(nullptr, IDC_ARROW);
   windowClass.lpszClassName = params.windowClass.c_str();
-  RegisterClassA(&windowClass);
+  entry->second.Register(windowClass);
 }
 
 bool IsOwnWindow(HWND window) {
