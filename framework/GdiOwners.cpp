@@ -25,17 +25,6 @@ bool SetWindowRegion(HWND window, TOwnedRegion& region, bool redraw) {
   return true;
 }
 
-// ---- TOwnedIcon
-
-void TOwnedIcon::Reset(HICON icon) {
-  if (icon_) {
-    DestroyIcon(icon_);
-    live_count::Icon(-1);
-  }
-  icon_ = icon;
-  if (icon_) live_count::Icon(+1);
-}
-
 // ---- TWindowDC
 
 TWindowDC::TWindowDC(HWND window) : window_(window), dc_(GetDC(window)) {

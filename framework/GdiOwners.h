@@ -25,15 +25,16 @@ void Window(int delta);
 void GlobalBlock(int delta);
 }  // namespace live_count
 
-// Owns one GDI object (pen, brush, font, bitmap, region) and deletes it.
-template <class Handle>
-class TGdiObject {
+// Owns one handle: Release lets go of it, and Count keeps the live count of
+// its kind. Reset takes another one in its place.
+template <class Handle, void (*Release)(Handle), void (*Count)(int)>
+class TOwnedHandle {
  public:
-  TGdiObject() = default;
-  explicit TGdiObject(Handle handle) { Reset(handle); }
-  ~TGdiObject() { Reset(); }
-  TGdiObject(TGdiObject&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
-  TGdiObject& operator=(TGdiObject&& other) noexcept {
+  TOwnedHandle() = default;
+  explicit TOwnedHandle(Handle handle) { Reset(handle); }
+  ~TOwnedHandle() { Reset(); }
+  TOwnedHandle(TOwnedHandle&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
+  TOwnedHandle& operator=(TOwnedHandle&& other) noexcept {
     if (this != &other) {
       Reset();
       handle_ = other.handle_;
@@ -41,26 +42,26 @@ class TGdiObject {
     }
     return *this;
   }
-  TGdiObject(const TGdiObject&) = delete;
-  TGdiObject& operator=(const TGdiObject&) = delete;
+  TOwnedHandle(const TOwnedHandle&) = delete;
+  TOwnedHandle& operator=(const TOwnedHandle&) = delete;
 
   Handle Get() const { return handle_; }
   explicit operator bool() const { return handle_ != nullptr; }
 
-  // Deletes the object held and takes the new one (nullptr: holds nothing).
+  // Releases the handle held and takes the new one (nullptr: holds nothing).
   void Reset(Handle handle = nullptr) {
     if (handle_) {
-      DeleteObject(handle_);
-      live_count::GdiObject(-1);
+      Release(handle_);
+      Count(-1);
     }
     handle_ = handle;
-    if (handle_) live_count::GdiObject(+1);
+    if (handle_) Count(+1);
   }
 
-  // Gives the object to a call that takes ownership of it; holds nothing after.
+  // Gives the handle to a call that takes ownership of it; holds nothing after.
   Handle HandOver() {
     Handle handle = handle_;
-    if (handle_) live_count::GdiObject(-1);
+    if (handle_) Count(-1);
     handle_ = nullptr;
     return handle;
   }
@@ -69,31 +70,27 @@ class TGdiObject {
   Handle handle_ = nullptr;
 };
 
+namespace release {
+template <class Handle>
+void GdiObject(Handle handle) { DeleteObject(handle); }
+inline void Icon(HICON icon) { DestroyIcon(icon); }
+}  // namespace release
+
+// Owns one GDI object (pen, brush, font, bitmap, region) and deletes it.
+template <class Handle>
+using TGdiObject = TOwnedHandle<Handle, release::GdiObject<Handle>, live_count::GdiObject>;
+
 using TOwnedPen = TGdiObject<HPEN>;
 using TOwnedBrush = TGdiObject<HBRUSH>;
 using TOwnedFont = TGdiObject<HFONT>;
 using TOwnedBitmap = TGdiObject<HBITMAP>;
 using TOwnedRegion = TGdiObject<HRGN>;
+// Owns an icon or cursor made from a resource or by CreateIconIndirect.
+using TOwnedIcon = TOwnedHandle<HICON, release::Icon, live_count::Icon>;
 
 // Makes region the window's region. The system owns a region it accepted; one
 // it refused stays with the owner and is deleted by it.
 bool SetWindowRegion(HWND window, TOwnedRegion& region, bool redraw);
-
-// Owns an icon or cursor made from a resource or by GetIconInfo's partner calls.
-class TOwnedIcon {
- public:
-  TOwnedIcon() = default;
-  explicit TOwnedIcon(HICON icon) { Reset(icon); }
-  ~TOwnedIcon() { Reset(); }
-  TOwnedIcon(const TOwnedIcon&) = delete;
-  TOwnedIcon& operator=(const TOwnedIcon&) = delete;
-
-  HICON Get() const { return icon_; }
-  void Reset(HICON icon = nullptr);
-
- private:
-  HICON icon_ = nullptr;
-};
 
 // The context of a window's client area (of the screen for nullptr), released
 // at the end of the scope.

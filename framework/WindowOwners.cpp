@@ -1,18 +1,7 @@
-// Destroying windows and unregistering window classes for their owners.
+// Unregistering window classes for their owners.
 #include "framework/WindowOwners.h"
 
-#include "framework/GdiOwners.h"
-
 namespace corvane {
-
-void TOwnedWindow::Reset(HWND window) {
-  if (window_) {
-    DestroyWindow(window_);
-    live_count::Window(-1);
-  }
-  window_ = window;
-  if (window_) live_count::Window(+1);
-}
 
 TWindowClass::~TWindowClass() {
   if (registered_) UnregisterClassA(name_.c_str(), module_);

@@ -6,24 +6,16 @@
 
 #include <string>
 
+#include "framework/GdiOwners.h"
+
 namespace corvane {
 
+namespace release {
+inline void Window(HWND window) { DestroyWindow(window); }
+}  // namespace release
+
 // Owns one window and destroys it.
-class TOwnedWindow {
- public:
-  TOwnedWindow() = default;
-  ~TOwnedWindow() { Reset(); }
-  TOwnedWindow(const TOwnedWindow&) = delete;
-  TOwnedWindow& operator=(const TOwnedWindow&) = delete;
-
-  HWND Get() const { return window_; }
-  explicit operator bool() const { return window_ != nullptr; }
-  // Destroys the window held and takes the new one (nullptr: holds nothing).
-  void Reset(HWND window = nullptr);
-
- private:
-  HWND window_ = nullptr;
-};
+using TOwnedWindow = TOwnedHandle<HWND, release::Window, live_count::Window>;
 
 // A window class of the module, registered by its owner and unregistered at
 // the end of the owner's life. A class that the system refused (one of that
