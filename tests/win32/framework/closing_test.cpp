@@ -14,6 +14,7 @@
 #include "framework/GdiOwners.h"
 #include "framework/HintWindow.h"
 #include "framework/Panel.h"
+#include "tests/win32/framework/plain_main_form.h"
 #include "tests/win32/message_pump.h"
 
 namespace corvane {
@@ -75,9 +76,7 @@ TEST(ClosingWithAHintUp, TheApplicationDoesNotReachIntoTheDestroyedHintWindow) {
   ASSERT_TRUE(IsWindowVisible(sentinel.Get()));
   {
     TApplication application;
-    auto* form = application.CreateForm<TForm>();
-    form->SetBorderStyle(TFormBorderStyle::bsNone);
-    form->SetBounds(100, 100, 200, 100);
+    auto* form = CreatePlainMainForm(application);
     auto* panel = new TPanel(form);
     panel->SetParent(form);
     panel->SetBounds(20, 20, 100, 40);
