@@ -125,7 +125,7 @@ class TApplication : public TComponent {
 
   TForm* mainForm_ = nullptr;  // owned as a component
   bool terminated_ = false;
-  TUtilityWindow utilityWindow_{this};
+  TUtilityWindow utilityWindow_{this};  // owns the hidden window, its class and the timer ids
   // One-shot timers that show and hide the hint; not components of the
   // application, and declared after the window that carries them.
   TTimer hintShowTimer_{nullptr};
