@@ -1,6 +1,7 @@
 #pragma once
-// Owners of GDI handles. Each one releases what it holds on every path, and
-// puts back what it selected into a context. The live counts let a leak check
+// Owners of GDI handles and icons, and the owner template that the window
+// owners share. Each one releases what it holds on every path, and puts back
+// what it selected into a context. The live counts let a leak check
 // see what is still out, since every handle the framework makes is held here.
 
 #include <windows.h>
