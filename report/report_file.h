@@ -7,8 +7,8 @@
 
 namespace corvane {
 
-// The report in the format FILE's extension names, in any case; plain text
-// for every extension without a format of its own.
+// The report in the format FILE's extension names, in any case: a table
+// (FormatCsvReport) for ".csv", plain text for every other extension.
 std::string FormatReportFile(const Report& report, const std::string& path);
 
 }  // namespace corvane
