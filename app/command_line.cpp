@@ -12,15 +12,42 @@ std::string Lowered(std::string text) {
   return text;
 }
 
-bool IsReportOption(const std::string& argument) {
+// "/name" or "-name", in any case.
+bool IsOption(const std::string& argument, const std::string& name) {
   const std::string option = Lowered(argument);
-  return option == "/report" || option == "-report";
+  return option == "/" + name || option == "-" + name;
 }
 
 LaunchRequest Bad(std::string problem) {
   LaunchRequest request;
   request.mode = LaunchMode::BadArguments;
   request.problem = std::move(problem);
+  return request;
+}
+
+LaunchRequest ParseReport(const std::vector<std::string>& arguments) {
+  if (arguments.size() < 2 || arguments[1].empty()) {
+    return Bad("no file given after " + arguments[0]);
+  }
+  if (arguments.size() > 2) return Bad("unexpected argument " + arguments[2]);
+  LaunchRequest request;
+  request.mode = LaunchMode::Report;
+  request.reportPath = arguments[1];
+  return request;
+}
+
+LaunchRequest ParseMerge(const std::vector<std::string>& arguments) {
+  if (arguments.size() < 2 || arguments[1].empty()) {
+    return Bad("no folder given after " + arguments[0]);
+  }
+  if (arguments.size() < 3 || arguments[2].empty()) {
+    return Bad("no table file given after " + arguments[1]);
+  }
+  if (arguments.size() > 3) return Bad("unexpected argument " + arguments[3]);
+  LaunchRequest request;
+  request.mode = LaunchMode::Merge;
+  request.mergeFolder = arguments[1];
+  request.mergeTable = arguments[2];
   return request;
 }
 
@@ -50,15 +77,9 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
 
 LaunchRequest ParseLaunchArguments(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return LaunchRequest{};
-  if (!IsReportOption(arguments[0])) return Bad("unknown option " + arguments[0]);
-  if (arguments.size() < 2 || arguments[1].empty()) {
-    return Bad("no file given after " + arguments[0]);
-  }
-  if (arguments.size() > 2) return Bad("unexpected argument " + arguments[2]);
-  LaunchRequest request;
-  request.mode = LaunchMode::Report;
-  request.reportPath = arguments[1];
-  return request;
+  if (IsOption(arguments[0], "report")) return ParseReport(arguments);
+  if (IsOption(arguments[0], "merge")) return ParseMerge(arguments);
+  return Bad("unknown option " + arguments[0]);
 }
 
 }  // namespace corvane

@@ -1,6 +1,7 @@
 // Corvane: an inventory of the machine it runs on, on one report page.
 #include <windows.h>
 
+#include "app/MergeMode.h"
 #include "app/ReportMode.h"
 #include "app/SplashForm.h"
 #include "app/SysForm.h"
@@ -14,6 +15,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
       corvane::ParseLaunchArguments(corvane::SplitCommandLine(commandLine ? commandLine : ""));
   switch (request.mode) {
     case corvane::LaunchMode::Report: return corvane::RunReportMode(request.reportPath);
+    case corvane::LaunchMode::Merge:
+      return corvane::RunMergeMode(request.mergeFolder, request.mergeTable);
     case corvane::LaunchMode::BadArguments: return corvane::RejectArguments(request.problem);
     case corvane::LaunchMode::Interactive: break;
   }
