@@ -1,5 +1,6 @@
 #include "report/csv.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 
@@ -7,7 +8,6 @@ namespace corvane {
 namespace {
 
 constexpr std::string_view kFormulaStarts = "=+-@\t\r";
-constexpr char kNeedsQuotes[] = ",\"\r\n";
 
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -29,30 +29,49 @@ bool IsPlainNumber(const std::string& value) {
   return digits;
 }
 
+bool RunsAsFormula(const std::string& value) {
+  if (value.empty() || (value.size() == 1 && value[0] == '-')) return false;
+  return kFormulaStarts.find(value[0]) != std::string_view::npos && !IsPlainNumber(value);
+}
+
+// Appends the value as a cell, after an apostrophe when asked for one.
+void AppendCell(std::string& text, const std::string& value, bool apostrophe) {
+  const bool quoted = std::any_of(value.begin(), value.end(), IsCsvSpecial);
+  if (quoted) text += '"';
+  if (apostrophe) text += '\'';
+  if (!quoted) {
+    text += value;
+    return;
+  }
+  size_t from = 0;
+  for (size_t quote; (quote = value.find('"', from)) != std::string::npos; from = quote + 1) {
+    text.append(value, from, quote + 1 - from);
+    text += '"';
+  }
+  text.append(value, from, std::string::npos);
+  text += '"';
+}
+
 }  // namespace
 
 std::string SpreadsheetSafe(std::string value) {
-  if (value.empty() || value == "-") return value;
-  if (kFormulaStarts.find(value[0]) == std::string_view::npos) return value;
-  if (IsPlainNumber(value)) return value;
-  return "'" + value;
+  return RunsAsFormula(value) ? "'" + value : value;
 }
 
 std::string CsvCell(const std::string& value) {
-  if (value.find_first_of(kNeedsQuotes) == std::string::npos) return value;
-  std::string cell = "\"";
-  for (char c : value) {
-    if (c == '"') cell += '"';
-    cell += c;
-  }
-  cell += '"';
+  std::string cell;
+  AppendCell(cell, value, false);
   return cell;
+}
+
+void AppendSafeCell(std::string& text, const std::string& value) {
+  AppendCell(text, value, RunsAsFormula(value));
 }
 
 void AppendCsvCells(std::string& text, const CsvRecord& cells) {
   for (size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) text += ',';
-    text += CsvCell(SpreadsheetSafe(cells[i]));
+    AppendSafeCell(text, cells[i]);
   }
 }
 

@@ -3,6 +3,7 @@
 // cells separated by commas, each record ending in CR LF, a cell quoted when
 // it holds a comma, a quote or a line break, its quotes doubled.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ std::string SpreadsheetSafe(std::string value);
 // a line break, with its quotes doubled; otherwise as it is, blanks and all.
 std::string CsvCell(const std::string& value);
 
+// Appends the value made spreadsheet-safe and written as a cell.
+void AppendSafeCell(std::string& text, const std::string& value);
+
 // Appends the cells, each made spreadsheet-safe and written as a cell,
 // separated by commas, without the line end.
 void AppendCsvCells(std::string& text, const CsvRecord& cells);
@@ -30,5 +34,14 @@ void AppendCsvCells(std::string& text, const CsvRecord& cells);
 void AppendCsvRecord(std::string& text, const CsvRecord& cells);
 
 inline constexpr char kCsvLineEnd[] = "\r\n";
+
+// A comma, a quote or a line break: what a plain cell cannot hold. A table
+// lookup: every character of every file "/merge" reads is asked.
+inline constexpr std::array<bool, 256> kCsvSpecial = [] {
+  std::array<bool, 256> special{};
+  for (unsigned char c : {',', '"', '\r', '\n'}) special[c] = true;
+  return special;
+}();
+inline bool IsCsvSpecial(char c) { return kCsvSpecial[static_cast<unsigned char>(c)]; }
 
 }  // namespace corvane

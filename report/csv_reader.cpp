@@ -17,47 +17,56 @@ bool CsvReader::AtRecordEnd() const {
 }
 
 bool CsvReader::ReadPlainCell(std::string& cell) {
+  const char* const data = text_.data();
+  const size_t size = text_.size();
   const size_t start = position_;
-  while (position_ < text_.size() && text_[position_] != ',' && !AtRecordEnd()) {
-    if (text_[position_] == '"') return false;
-    ++position_;
+  size_t at = position_;
+  for (;;) {
+    while (at < size && !IsCsvSpecial(data[at])) ++at;
+    if (at < size && data[at] == '"') return false;
+    position_ = at;
+    if (at == size || data[at] == ',' || AtRecordEnd()) break;
+    ++at;  // a carriage return inside the cell
   }
-  cell.assign(text_, start, position_ - start);
+  cell.assign(data + start, at - start);
   return true;
 }
 
 bool CsvReader::ReadQuotedCell(std::string& cell) {
   ++position_;  // the opening quote
   for (;;) {
-    if (position_ >= text_.size()) return false;
-    const char c = text_[position_++];
-    if (c != '"') {
-      cell += c;
-    } else if (position_ < text_.size() && text_[position_] == '"') {
-      cell += '"';
-      ++position_;
-    } else {
-      break;
-    }
+    const size_t quote = text_.find('"', position_);
+    if (quote == std::string::npos) return false;
+    cell.append(text_, position_, quote - position_);
+    position_ = quote + 1;
+    if (position_ >= text_.size() || text_[position_] != '"') break;
+    cell += '"';  // a doubled quote
+    ++position_;
   }
   return AtRecordEnd() || text_[position_] == ',';
 }
 
 CsvReader::Result CsvReader::Next(CsvRecord& record) {
-  record.clear();
-  if (malformed_) return Result::Malformed;
-  if (position_ >= text_.size()) return Result::End;
+  if (malformed_ || position_ >= text_.size()) {
+    record.clear();
+    return malformed_ ? Result::Malformed : Result::End;
+  }
+  // The record's cells are read into the strings it already holds, whose
+  // room is kept from record to record.
+  size_t count = 0;
   for (;;) {
-    std::string cell;
+    if (count == record.size()) record.emplace_back();
+    std::string& cell = record[count++];
+    cell.clear();
     const bool quoted = position_ < text_.size() && text_[position_] == '"';
     if (!(quoted ? ReadQuotedCell(cell) : ReadPlainCell(cell))) {
       malformed_ = true;
       record.clear();
       return Result::Malformed;
     }
-    record.push_back(std::move(cell));
     if (AtRecordEnd()) {
       position_ += LineEndLength(position_);
+      record.resize(count);
       return Result::Record;
     }
     ++position_;  // the comma

@@ -18,11 +18,16 @@ class CsvReader {
  public:
   enum class Result { Record, End, Malformed };
 
-  // The text must outlive the reader.
-  explicit CsvReader(const std::string& text) : text_(text) {}
+  // Reads from `start` on, a record's beginning. The text must outlive the reader.
+  explicit CsvReader(const std::string& text, size_t start = 0)
+      : text_(text), position_(start) {}
 
-  // Reads the next record into `record` (Record), or says that none is left (End).
+  // Reads the next record into `record` (Record), or says that none is left
+  // (End). The strings `record` holds are reused, and keep their room.
   Result Next(CsvRecord& record);
+
+  // Where the next record begins.
+  size_t Position() const { return position_; }
 
  private:
   bool ReadQuotedCell(std::string& cell);
@@ -33,7 +38,7 @@ class CsvReader {
   bool AtRecordEnd() const;
 
   const std::string& text_;  // not owned
-  size_t position_ = 0;
+  size_t position_;
   bool malformed_ = false;
 };
 

@@ -112,39 +112,67 @@ std::optional<std::vector<size_t>> TableMerge::PlaceColumns(const CsvRecord& hea
   return places;
 }
 
-std::optional<SkipReason> TableMerge::Add(const std::string& fileName, const std::string& text) {
-  if (text.find_first_not_of("\r\n") == std::string::npos) return SkipReason::Empty;
-  CsvReader reader(text);
-  CsvRecord header;
-  if (reader.Next(header) == CsvReader::Result::Malformed) return SkipReason::Malformed;
-  CsvRecord added;
-  const std::optional<std::vector<size_t>> places = PlaceColumns(header, added);
-  if (!places) return SkipReason::AnotherHeader;
+TableMerge::Sources TableMerge::SourcesOf(const std::vector<size_t>& places) const {
+  Sources sources(columns_.size(), kNoColumn);
+  for (size_t i = 0; i < places.size(); ++i) sources[places[i]] = i;
+  return sources;
+}
 
-  CsvRecord cells;
-  switch (NextFilled(reader, cells)) {
+std::optional<SkipReason> TableMerge::ReadRow(CsvReader& reader, size_t columns) {
+  switch (NextFilled(reader, cells_)) {
     case CsvReader::Result::Malformed: return SkipReason::Malformed;
     case CsvReader::Result::End: return SkipReason::NoRow;
     case CsvReader::Result::Record: break;
   }
-  if (cells.size() != header.size()) return SkipReason::RowNotHeader;
+  if (cells_.size() != columns) return SkipReason::RowNotHeader;
   CsvRecord more;
   switch (NextFilled(reader, more)) {
     case CsvReader::Result::Malformed: return SkipReason::Malformed;
     case CsvReader::Result::Record: return SkipReason::SeveralRows;
     case CsvReader::Result::End: break;
   }
+  return std::nullopt;
+}
 
-  AddColumns(std::move(added));
-  CsvRecord ordered(columns_.size());
-  for (size_t i = 0; i < cells.size(); ++i) ordered[(*places)[i]] = std::move(cells[i]);
+TableMerge::Row TableMerge::RowOf(const std::string& fileName, const Sources& sources) const {
   Row row;
-  row.computer = ordered[0];
-  row.collected = ordered[1];
+  // Every header begins with the leading columns, as the table does.
+  row.computer = cells_[0];
+  row.collected = cells_[1];
   row.fileName = fileName;
-  row.columns = ordered.size();
-  AppendCsvCells(row.cells, ordered);
-  rows_.push_back(std::move(row));
+  row.columns = sources.size();
+  size_t room = sources.size();
+  for (const std::string& cell : cells_) room += cell.size();
+  row.cells.reserve(room + room / 16);  // and a little for quotes
+  for (size_t column = 0; column < sources.size(); ++column) {
+    if (column > 0) row.cells += ',';
+    if (sources[column] != kNoColumn) AppendSafeCell(row.cells, cells_[sources[column]]);
+  }
+  return row;
+}
+
+std::optional<SkipReason> TableMerge::Add(const std::string& fileName, const std::string& text) {
+  if (text.find_first_not_of("\r\n") == std::string::npos) return SkipReason::Empty;
+  const bool known = !lastHeaderText_.empty() &&
+                     text.compare(0, lastHeaderText_.size(), lastHeaderText_) == 0;
+  CsvReader reader(text, known ? lastHeaderText_.size() : 0);
+  CsvRecord added;
+  std::optional<std::vector<size_t>> places;
+  if (!known) {
+    if (reader.Next(header_) == CsvReader::Result::Malformed) return SkipReason::Malformed;
+    places = PlaceColumns(header_, added);
+    if (!places) return SkipReason::AnotherHeader;
+  }
+  const size_t headerEnd = reader.Position();
+  const size_t columns = known ? lastHeaderColumns_ : header_.size();
+  if (const std::optional<SkipReason> reason = ReadRow(reader, columns)) return reason;
+  if (!known) {
+    AddColumns(std::move(added));
+    lastSources_ = SourcesOf(*places);
+    lastHeaderText_.assign(text, 0, headerEnd);
+    lastHeaderColumns_ = columns;
+  }
+  rows_.push_back(RowOf(fileName, lastSources_));
   return std::nullopt;
 }
 

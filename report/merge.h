@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "report/csv.h"
+#include "report/csv_reader.h"
 
 namespace corvane {
 
@@ -37,7 +38,7 @@ bool HasCsvExtension(const std::string& fileName);
 
 // Gathers report tables one at a time. It keeps one row per table, already
 // written as CSV cells, with what the rows are sorted by; never a table's
-// text. Tables of a later version, with more columns, are merged by column
+// text, apart from the records of the one being read. Tables of a later version, with more columns, are merged by column
 // name: the table's header is this program's columns, then the columns it
 // met that it does not have, in the order it met them.
 class TableMerge {
@@ -64,16 +65,33 @@ class TableMerge {
     size_t columns = 0;
   };
 
+  // For each of the table's columns, the column of a header that goes under it.
+  static constexpr size_t kNoColumn = static_cast<size_t>(-1);
+  using Sources = std::vector<size_t>;
+
   // The table's column for each of the header's columns; names the table
   // does not have yet go to `added`, numbered after the table's columns.
   // Nothing when the header is not a report table's.
   std::optional<std::vector<size_t>> PlaceColumns(const CsvRecord& header,
                                                   CsvRecord& added) const;
   void AddColumns(CsvRecord added);
+  Sources SourcesOf(const std::vector<size_t>& places) const;
+  // Reads the one row (into cells_) under a header of `columns` columns.
+  std::optional<SkipReason> ReadRow(CsvReader& reader, size_t columns);
+  Row RowOf(const std::string& fileName, const Sources& sources) const;
 
   CsvRecord columns_;
   std::unordered_map<std::string, size_t> columnIndex_;
   std::vector<Row> rows_;
+  // The records of the table being read, whose room is kept from table to table.
+  CsvRecord header_;
+  CsvRecord cells_;
+  // The last header taken, as its record's text with the line end, its
+  // number of columns and its sources: the tables of a folder mostly share
+  // one, and a table that begins with the same text is not read for it again.
+  std::string lastHeaderText_;
+  size_t lastHeaderColumns_ = 0;
+  Sources lastSources_;
 };
 
 }  // namespace corvane

@@ -91,20 +91,24 @@ TEST(TableMerge, MergesATableOfALaterVersionByColumnName) {
   header.push_back("Network: MAC Address");
   cells.push_back("00-A0-C9-14-C8-29");
 
+  // This version's tables before and after the later one's.
   TableMerge merge;
   EXPECT_EQ(std::nullopt, merge.Add("LAB-PC7.csv", FormatCsvReport(SampleNtReport())));
   EXPECT_EQ(std::nullopt, merge.Add("NEWER.csv", TableOf(header, {cells})));
+  EXPECT_EQ(std::nullopt, merge.Add("STORE.csv", FormatCsvReport(SampleWin98Report())));
   const std::vector<CsvRecord> table = ReadTable(merge.TakeTable());
-  ASSERT_EQ(3u, table.size());
+  ASSERT_EQ(4u, table.size());
 
   CsvRecord expectedHeader = CsvReportColumns();
   expectedHeader.push_back("BIOS: Serial Number");
   expectedHeader.push_back("Network: MAC Address");
   EXPECT_EQ(expectedHeader, table[0]);
 
-  CsvRecord older = CsvReportCells(SampleNtReport());
-  older.resize(expectedHeader.size());
-  EXPECT_EQ(older, table[1]) << "empty under the columns of the later version";
+  for (const auto& [row, report] : {std::pair{1, SampleNtReport()}, {3, SampleWin98Report()}}) {
+    CsvRecord older = CsvReportCells(report);
+    older.resize(expectedHeader.size());
+    EXPECT_EQ(older, table[row]) << "empty under the columns of the later version";
+  }
 
   CsvRecord newer = CsvReportCells(SampleWin98Report());
   newer[0] = "NEWER";
