@@ -1,11 +1,12 @@
-// The collection run: "Get Info" shows the splash, calls every probe in a
-// fixed order, writes each result into its report field, and reveals the page.
-// The labels are written through the table of field sources; the lists, the
-// gauge and the boxes directly.
-#include <exception>
+// The collection run's sections, in the order it takes them: each one asks its
+// probes, then writes their values into the report.
+#include "app/CollectionRun.h"
 
-#include "app/SplashForm.h"
-#include "app/SysForm.h"
+#include <windows.h>
+
+#include <exception>
+#include <utility>
+
 #include "probes/cpu/processor_report.h"
 #include "probes/devices/classes/device_class.h"
 #include "probes/devices/classes/display_lists.h"
@@ -21,164 +22,166 @@
 #include "probes/os/uptime.h"
 
 namespace corvane {
+namespace {
 
-void TSysForm::Button1Click(TObject*) {
-  struct NamedSection {
-    const char* name;
-    void (TSysForm::*section)();
+struct NamedSection {
+  RunSection section;
+  void (CollectionRun::*collect)(Report& report);
+};
+
+// The one run under way; nothing between runs. The program runs one at a time.
+RunSection g_sectionUnderWay = RunSection::Drives;
+bool g_runUnderWay = false;
+
+ReportTime LocalTimeNow() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+}
+
+}  // namespace
+
+CollectionRun::CollectionRun(TDiskInfo& disks, std::function<LockKeyStates()> lockKeys)
+    : disks_(disks), lockKeys_(std::move(lockKeys)) {}
+
+CollectionRun::~CollectionRun() = default;
+
+const char* CollectionRun::SectionUnderWay() {
+  return g_runUnderWay ? RunSectionName(g_sectionUnderWay) : nullptr;
+}
+
+void CollectionRun::Run(Report& report) {
+  static const NamedSection kSections[] = {
+      {RunSection::Drives, &CollectionRun::CollectDrives},
+      {RunSection::Processor, &CollectionRun::CollectProcessor},
+      {RunSection::FeatureBoxes, &CollectionRun::CollectFeatureBoxes},
+      {RunSection::Version, &CollectionRun::CollectVersion},
+      {RunSection::OperatingSystem, &CollectionRun::CollectOperatingSystem},
+      {RunSection::Environment, &CollectionRun::CollectEnvironment},
+      {RunSection::LockBoxes, &CollectionRun::CollectLockBoxes},
+      {RunSection::Memory, &CollectionRun::CollectMemory},
+      {RunSection::TimeSinceBoot, &CollectionRun::CollectTimeSinceBoot},
+      {RunSection::Bios, &CollectionRun::CollectBios},
+      {RunSection::KeyboardAndMouse, &CollectionRun::CollectKeyboardAndMouse},
+      {RunSection::DeviceLists, &CollectionRun::CollectDeviceLists},
+      {RunSection::DisplayMode, &CollectionRun::CollectDisplayMode},
+      {RunSection::Media, &CollectionRun::CollectMedia},
+      {RunSection::Multimedia, &CollectionRun::CollectMultimedia},
+      {RunSection::Network, &CollectionRun::CollectNetwork},
   };
-  static constexpr NamedSection kSections[] = {
-      {"drives", &TSysForm::CollectDrives},
-      {"processor", &TSysForm::CollectProcessor},
-      {"feature boxes", &TSysForm::SyncFeatureBoxes},
-      {"version", &TSysForm::CollectVersion},
-      {"operating system", &TSysForm::CollectOperatingSystem},
-      {"environment", &TSysForm::CollectEnvironment},
-      {"lock boxes", &TSysForm::SyncLockKeyBoxes},
-      {"memory", &TSysForm::CollectMemory},
-      {"time since boot", &TSysForm::CollectTimeSinceBoot},
-      {"BIOS", &TSysForm::CollectBios},
-      {"keyboard and mouse", &TSysForm::CollectKeyboardAndMouse},
-      {"device lists", &TSysForm::CollectDeviceLists},
-      {"display mode", &TSysForm::CollectDisplayMode},
-      {"media", &TSysForm::CollectMedia},
-      {"multimedia", &TSysForm::CollectMultimedia},
-      {"network", &TSysForm::CollectNetwork},
-  };
-  ShowSplash();
-  StepDone("splash");
+  report.collected = LocalTimeNow();
+  g_runUnderWay = true;
   for (const NamedSection& step : kSections) {
-    RunSection(step.section);
-    StepDone(step.name);
+    g_sectionUnderWay = step.section;
+    // A section works on a copy, so that one that fails leaves every field of
+    // its own as the previous run left it.
+    Report scratch = report;
+    try {
+      (this->*step.collect)(scratch);
+      scratch.SetSectionFailed(step.section, false);
+      report = std::move(scratch);
+    } catch (...) {
+      report.SetSectionFailed(step.section, true);
+    }
+    if (OnSectionDone) OnSectionDone(step.section);
   }
-  FinishRun();
-  StepDone("finish");
+  g_runUnderWay = false;
 }
 
-void TSysForm::StepDone(const char* step) {
-  if (OnRunStep) OnRunStep(step);
+void CollectionRun::CollectDrives(Report& report) { WriteDrives(ReadDrives(disks_), report); }
+
+void CollectionRun::CollectProcessor(Report& report) {
+  cpuid_ = std::make_unique<TCPUID>(NativeCpuid());
+  findings_.processor = ProbeProcessor(*cpuid_, clock_);
+  WriteSection(RunSection::Processor, findings_, report);
+  WriteApicBitName(findings_.processor.ApicBitName, report);
+  report.facts.processorCount = findings_.processor.ProcessorCount;
+  report.facts.clockMHz = clock_.ClockRate > 0 ? clock_.ClockMHz : 0;
 }
 
-// A section that fails unexpectedly (a registry value of a type nobody
-// expected, say) ends there: its remaining fields keep their texts, and the
-// run goes on, so that the window is always enabled again at the end.
-void TSysForm::RunSection(void (TSysForm::*section)()) {
-  try {
-    (this->*section)();
-  } catch (const std::exception&) {
-  } catch (...) {
-  }
+void CollectionRun::CollectFeatureBoxes(Report& report) {
+  WriteFeatures(findings_.processor.Features, report);
 }
 
-// The window takes no input until the run ends, also when there is no splash to show.
-void TSysForm::ShowSplash() {
-  if (SplashForm) SplashForm->Show();
-  SetEnabled(false);
-  if (!SplashForm) return;
-  SplashForm->Repaint();
-  SplashForm->BringToFront();
+void CollectionRun::CollectVersion(Report&) { findings_.version = ReadVersionRecord(); }
+
+void CollectionRun::CollectOperatingSystem(Report& report) {
+  WriteSection(RunSection::OperatingSystem, findings_, report);
 }
 
-void TSysForm::FinishRun() {
-  CorvaneTimer->SetEnabled(true);
-  if (SplashForm) SplashForm->Hide();
-  SetEnabled(true);
-  ScrollBox1->Show();
-  BringToFront();
+void CollectionRun::CollectEnvironment(Report& report) {
+  findings_.environment = ReadEnvironmentLines(findings_.version);
+  WriteSection(RunSection::Environment, findings_, report);
 }
 
-void TSysForm::WriteSection(CollectionStep section) {
-  for (const ReportFieldSource& source : ReportFieldSources()) {
-    if (source.section != section) continue;
-    const ReportLine line = source.line(Findings_);
-    if (line) BoundLabel(source.field)->SetCaption(*line);
-  }
+void CollectionRun::CollectLockBoxes(Report& report) { ReadLockKeys(report); }
+
+void CollectionRun::ReadLockKeys(Report& report) const {
+  if (lockKeys_) WriteLockKeys(lockKeys_(), report);
 }
 
-void TSysForm::CollectDrives() {
-  const std::vector<std::string> lines = DriveListLines(*DiskInfo);
-  MemoDrives->SetLines(lines);
-  // Writing the first line onto itself brings the view back to it.
-  if (!lines.empty()) MemoDrives->SetLine(0, lines.front());
+void CollectionRun::CollectMemory(Report& report) {
+  findings_.memory = ReadMemoryCounts();
+  WriteSection(RunSection::Memory, findings_, report);
+  WriteMemoryGauge(findings_.memory, report);
 }
 
-void TSysForm::CollectProcessor() {
-  CPUID_ = std::make_unique<TCPUID>(NativeCpuid());
-  Findings_.processor = ProbeProcessor(*CPUID_, Clock_);
-  WriteSection(CollectionStep::Processor);
-  if (Findings_.processor.ApicCaption) CheckBoxAPIC->SetCaption(*Findings_.processor.ApicCaption);
-  Indicators_ = Findings_.processor.Features;
+void CollectionRun::CollectTimeSinceBoot(Report& report) {
+  findings_.uptime = ReadUptimeLines(GetTimeStamp(cpuid_.get()), clock_.ClockRate);
+  WriteSection(RunSection::TimeSinceBoot, findings_, report);
+  WriteBootMoment(findings_.uptime.bootMoment, report);
 }
 
-void TSysForm::CollectVersion() { Findings_.version = ReadVersionRecord(); }
-
-void TSysForm::CollectOperatingSystem() { WriteSection(CollectionStep::OperatingSystem); }
-
-void TSysForm::CollectEnvironment() {
-  Findings_.environment = ReadEnvironmentLines(Findings_.version);
-  WriteSection(CollectionStep::Environment);
+void CollectionRun::CollectBios(Report& report) {
+  findings_.bios = ReadBiosLines(findings_.version);
+  WriteSection(RunSection::Bios, findings_, report);
 }
 
-void TSysForm::CollectMemory() { ShowMemory(); }
-
-void TSysForm::CollectTimeSinceBoot() {
-  Findings_.uptime = ReadUptimeLines(GetTimeStamp(CPUID_.get()), Clock_.ClockRate);
-  WriteSection(CollectionStep::TimeSinceBoot);
+void CollectionRun::CollectKeyboardAndMouse(Report& report) {
+  findings_.inputDevices = ReadInputDeviceLines();
+  WriteSection(RunSection::KeyboardAndMouse, findings_, report);
 }
 
-void TSysForm::CollectBios() {
-  Findings_.bios = ReadBiosLines(Findings_.version);
-  WriteSection(CollectionStep::Bios);
+void CollectionRun::CollectDeviceLists(Report& report) {
+  const bool nt = findings_.version.IsNtFamily();
+  GetMonitorList(findings_.version, workingList_);
+  report.SetLines(Field::Monitors, workingList_);
+  GetDeviceList(DeviceClassName(DeviceClass::Port, nt), workingList_);
+  report.SetLines(Field::Ports, workingList_);
+  workingList_ = GetPrinterList(nt);
+  report.SetLines(Field::Printers, workingList_);
+  GetAdapterList(findings_.version, workingList_);
+  report.SetLines(Field::Adapters, workingList_);
 }
 
-void TSysForm::CollectKeyboardAndMouse() {
-  Findings_.inputDevices = ReadInputDeviceLines();
-  WriteSection(CollectionStep::KeyboardAndMouse);
+void CollectionRun::CollectDisplayMode(Report& report) {
+  findings_.screen = ReadScreenMode();
+  WriteSection(RunSection::DisplayMode, findings_, report);
+  WriteScreenFacts(findings_.screen, report);
 }
 
-void TSysForm::CollectDeviceLists() {
-  const bool nt = Findings_.version.IsNtFamily();
-  GetMonitorList(Findings_.version, WorkingList_);
-  MemoMonitor->SetLines(WorkingList_);
-  GetDeviceList(DeviceClassName(DeviceClass::Port, nt), WorkingList_);
-  MemoPort->SetLines(WorkingList_);
-  WorkingList_ = GetPrinterList(nt);
-  MemoPrinter->SetLines(WorkingList_);
-  GetAdapterList(Findings_.version, WorkingList_);
-  MemoAdapter->SetLines(WorkingList_);
+void CollectionRun::CollectMedia(Report& report) {
+  GetDeviceList(DeviceClassName(DeviceClass::Media, findings_.version.IsNtFamily()),
+                workingList_);
+  report.SetLines(Field::Media, workingList_);
+  std::vector<std::string>().swap(workingList_);  // the run's list is released here
 }
 
-void TSysForm::CollectDisplayMode() {
-  Findings_.screen = ReadScreenMode();
-  WriteSection(CollectionStep::DisplayMode);
+void CollectionRun::CollectMultimedia(Report& report) {
+  findings_.multimedia = ReadMultimediaLines();
+  WriteSection(RunSection::Multimedia, findings_, report);
 }
 
-void TSysForm::CollectMedia() {
-  GetDeviceList(DeviceClassName(DeviceClass::Media, Findings_.version.IsNtFamily()),
-                WorkingList_);
-  MemoMedia->SetLines(WorkingList_);
-  std::vector<std::string>().swap(WorkingList_);  // the run's list is released here
+void CollectionRun::CollectNetwork(Report& report) {
+  findings_.address = GetIPAddress();
+  WriteSection(RunSection::Network, findings_, report);
 }
 
-void TSysForm::CollectMultimedia() {
-  Findings_.multimedia = ReadMultimediaLines();
-  WriteSection(CollectionStep::Multimedia);
-}
-
-void TSysForm::CollectNetwork() {
-  Findings_.address = GetIPAddress();
-  WriteSection(CollectionStep::Network);
-}
-
-void TSysForm::ShowMemory() {
-  Findings_.memory = ReadMemoryCounts();
-  WriteSection(CollectionStep::Memory);
-  SetGaugePercent(MemoryGaugePercent(Findings_.memory));
-}
-
-void TSysForm::CorvaneTimerTimer(TObject*) {
-  LabelTime->SetCaption(ActiveTimeText(GetTimeStamp(CPUID_.get()), Clock_.ClockRate));
-  ShowMemory();
+void CollectionRun::Refresh(Report& report) {
+  report.SetText(Field::ActiveTime, ActiveTimeText(GetTimeStamp(cpuid_.get()), clock_.ClockRate));
+  findings_.memory = ReadMemoryCounts();
+  WriteSection(RunSection::Memory, findings_, report);
+  WriteMemoryGauge(findings_.memory, report);
 }
 
 }  // namespace corvane

@@ -4,11 +4,14 @@
 
 #include <exception>
 
-#include "app/SysForm.h"
+#include "app/CollectionRun.h"
+#include "app/FaultGuard.h"
 #include "app/all_or_nothing.h"
 #include "app/command_line.h"
 #include "app/save_texts.h"
-#include "framework/Application.h"
+#include "probes/devices/disk_info.h"
+#include "report/report_file.h"
+#include "system/late_bound.h"
 
 namespace corvane {
 namespace {
@@ -23,27 +26,58 @@ void TellScript(const std::string& line) {
   WriteFile(output, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
 }
 
-// The report of one collection run on a main window that is never shown. The
-// run shows no splash, for no splash window is made.
-std::string CollectReport() {
-  TApplication application;
-  // A failure inside a window procedure goes to the script, never to a box.
-  application.OnException = [](TObject*, const std::string& message) { TellScript(message); };
-  SysForm = application.CreateForm<TSysForm>();
-  struct Forget {
-    ~Forget() { SysForm = nullptr; }
-  } forget;
-  SysForm->Button1Click(nullptr);
-  return SysForm->ReportText();
+LockKeyStates KeyboardLockKeys() {
+  BYTE keyboard[256] = {};
+  if (!GetKeyboardState(keyboard)) return {};
+  auto on = [&keyboard](int key) { return (keyboard[key] & 0x01) != 0; };
+  return {on(VK_NUMLOCK), on(VK_CAPITAL), on(VK_SCROLL), on(VK_INSERT)};
+}
+
+// The multimedia library of newer systems (and Wine's) asks for a COM
+// apartment on the calling thread, and a single-threaded apartment comes with
+// a hidden window. In the multithreaded apartment, which has none, the library
+// makes do with it. Systems without COM's apartments skip this.
+class MultithreadedApartment {
+ public:
+  MultithreadedApartment() {
+    using Initialize = HRESULT(WINAPI*)(void*, DWORD);
+    constexpr DWORD kMultithreaded = 0;  // COINIT_MULTITHREADED
+    if (const auto initialize = LateBound<Initialize>("ole32.dll", "CoInitializeEx"))
+      joined_ = SUCCEEDED(initialize(nullptr, kMultithreaded));
+  }
+  ~MultithreadedApartment() {
+    using Uninitialize = void(WINAPI*)();
+    if (!joined_) return;
+    if (const auto uninitialize = LateBound<Uninitialize>("ole32.dll", "CoUninitialize"))
+      uninitialize();
+  }
+  MultithreadedApartment(const MultithreadedApartment&) = delete;
+  MultithreadedApartment& operator=(const MultithreadedApartment&) = delete;
+
+ private:
+  bool joined_ = false;
+};
+
+// One collection run on a report of its own; no window is made.
+Report CollectReport() {
+  const MultithreadedApartment apartment;
+  TDiskInfo disks(nullptr);
+  disks.SetDisk('M');  // as the main window's drive probe starts
+  CollectionRun run(disks, KeyboardLockKeys);
+  Report report;
+  run.Run(report);
+  return report;
 }
 
 }  // namespace
 
 int RunReportMode(const std::string& path) {
-  // No "drive not ready" or fault box may wait for a user who is not there.
+  // No "drive not ready" or fault box may wait for a user who is not there,
+  // and a fault is a report not written, said on the error output.
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+  EndProgramOnFault(kExitReportNotWritten, TellScript);
   try {
-    const SystemError error = WriteFileAllOrNothing(path, CollectReport());
+    const SystemError error = WriteFileAllOrNothing(path, FormatReportFile(CollectReport(), path));
     if (error == kNoError) return kExitReportWritten;
     TellScript("could not write " + path + ": " + SystemErrorReason(error));
   } catch (const std::exception& failure) {

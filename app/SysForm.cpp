@@ -1,11 +1,13 @@
+// The main window's own handlers: creation, "Quit", drag to move, and the keys
+// that copy and save the report.
 #include "app/SysForm.h"
 
-#include "app/SplashForm.h"
 #include "app/layout.h"
-#include "app/report_text.h"
 #include "components/BalloonHint.h"
 #include "components/KeyState.h"
+#include "framework/CheckBox.h"
 #include "framework/Clipboard.h"
+#include "report/text_report.h"
 
 namespace corvane {
 
@@ -17,9 +19,9 @@ TSysForm::~TSysForm() = default;
 
 void TSysForm::FormCreate(TObject*) {
   Dragging_ = 0;
-  CheckBoxFPU->SetChecked(false);
-  CheckBoxAPIC->SetChecked(false);
-  CheckBoxFPU->SetColor(kPageColor);
+  page_->Box(Field::FeatureFPU)->SetChecked(false);
+  page_->Box(Field::FeatureAPIC)->SetChecked(false);
+  page_->Box(Field::FeatureFPU)->SetColor(kPageColor);
   HintManager->SetActive(true);
 }
 
@@ -44,60 +46,11 @@ void TSysForm::Panel7MouseMove(TObject*, TShiftState Shift, int X, int Y) {
 
 void TSysForm::Panel7MouseUp(TObject*, TMouseButton, TShiftState, int, int) { Dragging_ = 0; }
 
-void TSysForm::KeyStatNumLock(TObject*) { SyncLockKeyBoxes(); }
-void TSysForm::KeyStatScrollLock(TObject*) { SyncLockKeyBoxes(); }
-void TSysForm::KeyStatCapsLock(TObject*) { SyncLockKeyBoxes(); }
-void TSysForm::KeyStatInsert(TObject*) { SyncLockKeyBoxes(); }
-
-void TSysForm::SyncLockKeyBoxes() {
-  CheckBoxNUM->SetChecked(KeyStat->NumLockOn());
-  CheckBoxCAPS->SetChecked(KeyStat->CapsLockOn());
-  CheckBoxSCROLL->SetChecked(KeyStat->ScrollLockOn());
-  CheckBoxINS->SetChecked(KeyStat->InsertOn());
-}
-
-void TSysForm::SyncFeatureBoxes() {
-  const std::vector<TCheckBox*> boxes = FeatureBoxes();
-  for (size_t i = 0; i < boxes.size(); ++i) boxes[i]->SetChecked(Indicators_[i]);
-}
-
-namespace {
-
-// The page as the copied report reads it.
-class FormReportState : public ReportState {
- public:
-  explicit FormReportState(const TSysForm& form) : form_(form) {}
-
-  std::vector<std::string> Lines(const char* field) const override {
-    TComponent* component = form_.FindComponent(field);
-    if (auto* memo = dynamic_cast<TMemo*>(component)) return memo->Lines();
-    if (auto* control = dynamic_cast<TControl*>(component)) return {control->Caption()};
-    return {};
-  }
-
-  bool Checked(const char* field) const override {
-    auto* box = dynamic_cast<TCheckBox*>(form_.FindComponent(field));
-    return box && box->Checked();
-  }
-
-  std::string Caption(const char* field) const override {
-    auto* control = dynamic_cast<TControl*>(form_.FindComponent(field));
-    return control ? control->Caption() : std::string();
-  }
-
- private:
-  const TSysForm& form_;
-};
-
-}  // namespace
-
-std::string TSysForm::ReportText() const {
-  return FormatReport(ReportSections(), FormReportState(*this));
-}
+std::string TSysForm::ReportText() const { return FormatTextReport(report_); }
 
 void TSysForm::CopyReport() { SetClipboardText(Handle(), ReportText()); }
 
-// Ctrl+C and Ctrl+Insert copy the page while the window is active; Ctrl+S saves it.
+// Ctrl+C and Ctrl+Insert copy the report while the window is active; Ctrl+S saves it.
 void TSysForm::KeyDownPreview(TObject*, WORD& Key, TShiftState Shift) {
   if (!(Shift & ssCtrl) || (Shift & ssAlt)) return;
   if (Key == 'C' || Key == VK_INSERT) {

@@ -1,27 +1,18 @@
 #pragma once
-// The main window: the skin, the two buttons, the welcome banner, the footer
-// tabs and the report page, with their handlers and the collection run.
+// The main window: its chrome (the skin, the two buttons, the welcome banner,
+// the title strip and footer tabs that drag it, the balloon hints) with its
+// handlers. It owns the report of the newest run, the page that shows it and
+// the run that fills it.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "framework/Bevel.h"
-#include "framework/CheckBox.h"
+#include "app/CollectionRun.h"
+#include "app/ReportPageView.h"
 #include "framework/Form.h"
-#include "framework/Image.h"
-#include "framework/Label.h"
-#include "framework/Memo.h"
-#include "framework/Panel.h"
-#include "framework/ScrollBox.h"
-#include "framework/Timer.h"
-#include "app/report_fields.h"
-#include "app/report_page.h"
-#include "probes/cpu/clock_rate.h"
-#include "probes/cpu/cpuid.h"
-#include "probes/cpu/features.h"
+#include "report/report.h"
 
 namespace corvane {
 
@@ -29,16 +20,20 @@ class TDiskInfo;
 class THintManager;
 class THoverButton;
 class THyperlinkLabel;
+class TImage;
 class TKeyState;
-class TLedGauge;
+class TLabel;
+class TPanel;
+class TScrollBox;
 class TSkinImage;
+class TTimer;
 
 class TSysForm : public TForm {
  public:
   explicit TSysForm(TComponent* owner);
   ~TSysForm() override;
 
-  // Components of the window. All belong to the form; these pointers are not owned.
+  // The window's components. All belong to the form; these pointers are not owned.
   TSkinImage* SkinImage1 = nullptr;
   TImage* Image1 = nullptr;
   THoverButton* HoverButton1 = nullptr;  // "Get Info"
@@ -56,38 +51,8 @@ class TSysForm : public TForm {
   TKeyState* KeyStat = nullptr;
   THintManager* HintManager = nullptr;
 
-  // Report fields.
-  TLabel *LabelComputer = nullptr, *LabelIP = nullptr, *LabelPhysical = nullptr;
-  TMemo* MemoDrives = nullptr;
-  TLedGauge* GaugePhysical = nullptr;
-  TLabel *LabelBIOSName = nullptr, *LabelBIOSDate = nullptr, *LabelBIOSCopyright = nullptr,
-         *LabelBIOSInfo = nullptr;
-  TLabel *LabelDescription = nullptr, *LabelProducer = nullptr, *LabelSpeed = nullptr,
-         *LabelCPUs = nullptr, *LabelType = nullptr, *LabelStepping = nullptr;
-  TLabel *LabelResolution = nullptr, *LabelColor = nullptr;
-  TMemo *MemoAdapter = nullptr, *MemoMonitor = nullptr;
-  TLabel *LabelOS = nullptr, *LabelOSCategory = nullptr, *LabelVersion = nullptr,
-         *LabelTitle = nullptr, *LabelSerial = nullptr, *LabelLogin = nullptr,
-         *LabelName = nullptr, *LabelCompany = nullptr, *LabelTime = nullptr,
-         *LabelBootTime = nullptr, *LabelBootDate = nullptr, *LabelTimeZone = nullptr,
-         *LabelWindows = nullptr, *LabelSystem = nullptr, *LabelTemp = nullptr,
-         *LabelX = nullptr, *CSD = nullptr;
-  TLabel *LabelKeyboard = nullptr, *LabelMouse = nullptr, *LabelWaveIn = nullptr,
-         *LabelWaveOut = nullptr, *LabelMidiIn = nullptr, *LabelMidiOut = nullptr,
-         *LabelMix = nullptr;
-  TMemo *MemoPrinter = nullptr, *MemoPort = nullptr, *MemoMedia = nullptr;
-
-  // Feature boxes, in the order the indicators sync into them.
-  TCheckBox *CheckBoxFPU = nullptr, *CheckBoxRDTSC = nullptr, *CheckBoxMMX = nullptr,
-            *CheckBoxExtendedMMX = nullptr, *CheckBox3DNow = nullptr,
-            *CheckBoxExtended3DNow = nullptr, *CheckBoxSSE = nullptr,
-            *CheckBoxSSE2 = nullptr, *CheckBoxAPIC = nullptr;
-  // Lock boxes.
-  TCheckBox *CheckBoxNUM = nullptr, *CheckBoxCAPS = nullptr, *CheckBoxSCROLL = nullptr,
-            *CheckBoxINS = nullptr;
-
-  // Told the name of each step of the collection run as it ends, for the
-  // benchmark that times them; unset, the run tells nobody.
+  // Told the name of each step of "Get Info" as it ends, for the benchmark
+  // that times them; unset, the run tells nobody.
   std::function<void(const char* step)> OnRunStep;
 
   // Handlers.
@@ -105,69 +70,39 @@ class TSysForm : public TForm {
   void SyncFeatureBoxes();
   void SyncLockKeyBoxes();
 
-  // The label of the report page named field, as bound when the page was
-  // made; throws std::logic_error for a name that is no label of the page.
-  TLabel* BoundLabel(const std::string& field) const;
+  // The report the page shows: the newest run's, with the live refresh's
+  // running time, memory line and lock keys.
+  const corvane::Report& Report() const { return report_; }
+  const TReportPageView& Page() const { return *page_; }
+  CollectionRun& Run() { return *run_; }
 
-  // The page as plain text, as Ctrl+C copies it.
+  // The report as plain text, as Ctrl+C copies it.
   std::string ReportText() const;
   void CopyReport();
-  // Ctrl+S: asks where to save the page, writes it all or nothing, and says
+  // Ctrl+S: asks where to save the report, writes it all or nothing, and says
   // why when that fails.
   void SaveReportAs();
 
   bool Dragging() const { return Dragging_ != 0; }
 
-  // What the collection run measured and keeps.
-  const ClockState& Clock() const { return Clock_; }
-  const TCPUID* Probe() const { return CPUID_.get(); }
-  const FeatureIndicators& Indicators() const { return Indicators_; }
-
  protected:
   void CreateLayout() override;
 
  private:
-  // The collection run's sections, in the order it calls them.
-  void ShowSplash();
-  void CollectDrives();
-  void CollectProcessor();
-  void CollectVersion();
-  void CollectOperatingSystem();
-  void CollectEnvironment();
-  void CollectMemory();
-  void CollectTimeSinceBoot();
-  void CollectBios();
-  void CollectKeyboardAndMouse();
-  void CollectDeviceLists();
-  void CollectDisplayMode();
-  void CollectMedia();
-  void CollectMultimedia();
-  void CollectNetwork();
-  void FinishRun();
-  // Runs one section; a failure inside it ends that section only.
-  void RunSection(void (TSysForm::*section)());
-  void StepDone(const char* step);
-  void SetGaugePercent(int percent);
-
   void CreateWindowComponents();
   void CreateHintManager();
-  void CreateReportPage();
-  void PlaceGauge(TPanel* body, const ReportRow& row);
-  void BindFields();
-  // Writes the labels of one section from Findings_ into the bound fields.
-  void WriteSection(CollectionStep section);
-  void ShowMemory();
+  void BindBoxHandlers();
+  void ShowSplash();
+  void FinishRun();
   void KeyDownPreview(TObject* Sender, WORD& Key, TShiftState Shift);
-  std::vector<TCheckBox*> FeatureBoxes() const;
+  void StepDone(const char* step);
 
   int32_t Dragging_ = 0;
   int32_t DragOriginX = 0;
   int32_t DragOriginY = 0;
-  FeatureIndicators Indicators_{};
-  ClockState Clock_;
-  std::unique_ptr<TCPUID> CPUID_;  // owned: the newest run's probe
-  RunFindings Findings_;           // what the newest run's probes gave
-  std::vector<std::string> WorkingList_;  // the run's device list collector
+  corvane::Report report_;
+  std::unique_ptr<TReportPageView> page_;  // owned; its controls belong to the form
+  std::unique_ptr<CollectionRun> run_;     // owned
 };
 
 class TSplashForm;

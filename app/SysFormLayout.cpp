@@ -3,6 +3,11 @@
 #include "app/SysForm.h"
 #include "app/layout.h"
 #include "components/BalloonHint.h"
+#include "framework/Image.h"
+#include "framework/Label.h"
+#include "framework/Panel.h"
+#include "framework/ScrollBox.h"
+#include "framework/Timer.h"
 #include "components/HoverButton.h"
 #include "components/HyperlinkLabel.h"
 #include "components/KeyState.h"
@@ -75,8 +80,13 @@ void TSysForm::CreateLayout() {
     KeyDownPreview(sender, key, shift);
   };
   CreateWindowComponents();
-  CreateReportPage();
-  BindFields();
+  page_ = std::make_unique<TReportPageView>(this, ScrollBox1);
+  BindBoxHandlers();
+  run_ = std::make_unique<CollectionRun>(*DiskInfo, [this] {
+    return LockKeyStates{KeyStat->NumLockOn(), KeyStat->CapsLockOn(), KeyStat->ScrollLockOn(),
+                         KeyStat->InsertOn()};
+  });
+  run_->OnSectionDone = [this](RunSection section) { StepDone(RunSectionName(section)); };
 }
 
 void TSysForm::CreateWindowComponents() {

@@ -7,7 +7,7 @@
 #include "app/SysForm.h"
 #include "app/all_or_nothing.h"
 #include "app/save_texts.h"
-#include "framework/LateBound.h"
+#include "system/late_bound.h"
 
 namespace corvane {
 namespace {

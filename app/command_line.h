@@ -13,6 +13,8 @@ inline constexpr int kExitReportWritten = 0;
 inline constexpr int kExitBadArguments = 2;
 inline constexpr int kExitReportNotWritten = 3;
 inline constexpr int kExitSomeFilesSkipped = 4;  // the merged table is written without them
+// The window's program, ended by a fault it could not go on from.
+inline constexpr int kExitAfterFault = 3;
 
 inline constexpr char kUsage[] = "usage: corvane [/report FILE | /merge FOLDER TABLE.csv]";
 

@@ -1,6 +1,8 @@
 // Corvane: an inventory of the machine it runs on, on one report page.
 #include <windows.h>
 
+#include "app/DeviceLibraries.h"
+#include "app/FaultGuard.h"
 #include "app/MergeMode.h"
 #include "app/ReportMode.h"
 #include "app/SplashForm.h"
@@ -8,7 +10,6 @@
 #include "app/command_line.h"
 #include "components/LinkCursors.h"
 #include "framework/Application.h"
-#include "probes/devices/device_libraries.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
   const corvane::LaunchRequest request =
@@ -20,6 +21,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
     case corvane::LaunchMode::BadArguments: return corvane::RejectArguments(request.problem);
     case corvane::LaunchMode::Interactive: break;
   }
+  corvane::EndProgramOnFaultWithMessage(corvane::kExitAfterFault);
   corvane::TApplication application;
   try {
     application.SetTitle("Corvane");

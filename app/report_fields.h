@@ -1,6 +1,6 @@
 #pragma once
-// Which value of a collection run each label of the report page shows: one
-// table from every label to the probe value it is written from.
+// Which probe value of a collection run each text field of the report shows:
+// one table from every text field to the value it is written from.
 
 #include <string>
 #include <vector>
@@ -12,15 +12,17 @@
 #include "probes/devices/screen_mode.h"
 #include "probes/os/bios.h"
 #include "probes/os/environment.h"
-#include "probes/os/report_line.h"
+#include "probes/probed_text.h"
 #include "probes/os/uptime.h"
 #include "probes/os/version.h"
+#include "report/report.h"
+#include "report/run_section.h"
 
 namespace corvane {
 
 // What the probes of one run gave, section by section, as plain values.
 struct RunFindings {
-  ProcessorReport processor;
+  ProcessorFindings processor;
   VersionRecord version;
   EnvironmentLines environment;
   MemoryCounts memory;
@@ -32,29 +34,18 @@ struct RunFindings {
   std::string address;  // the host's dotted address, empty when there is none
 };
 
-// The sections of the run that write labels, in the order the run calls them.
-enum class CollectionStep {
-  Processor,
-  OperatingSystem,
-  Environment,
-  Memory,
-  TimeSinceBoot,
-  Bios,
-  KeyboardAndMouse,
-  DisplayMode,
-  Multimedia,
-  Network,
-};
-
-// One label and where its text comes from; an empty line leaves the label's
-// text as it is.
+// One text field and the probe value it shows; a value that is nothing (not
+// found out by this run) leaves the field as the previous run left it.
 struct ReportFieldSource {
-  CollectionStep section;
-  const char* field;  // the label's name on the report page
-  ReportLine (*line)(const RunFindings& findings);
+  RunSection section;
+  Field field;
+  ProbedText (*line)(const RunFindings& findings);
 };
 
-// Every label a run writes, each section's labels in the order it writes them.
+// Every text field a run writes, each section's in the order it writes them.
 const std::vector<ReportFieldSource>& ReportFieldSources();
+
+// Writes the text fields of one section from the findings into the report.
+void WriteSection(RunSection section, const RunFindings& findings, Report& report);
 
 }  // namespace corvane

@@ -1,123 +1,113 @@
 #include "app/report_page.h"
 
-#include <algorithm>
-
 namespace corvane {
 namespace {
 
-constexpr FieldKind L = FieldKind::Label;
-constexpr FieldKind M = FieldKind::Memo;
-constexpr FieldKind C = FieldKind::CheckBox;
-constexpr FieldKind G = FieldKind::Gauge;
+using F = Field;
 constexpr int H = kFieldHeight;
 constexpr int B = kCheckBoxHeight;
 
-std::vector<ReportSection> BuildSections() {
+std::vector<PageSection> BuildSections() {
   return {
-      {"Personal Computer", "PanelComputerCaption", "PanelComputer", 0, 17, 112,
+      {Section::PersonalComputer, "PanelComputerCaption", "PanelComputer", 0, 17, 112,
        {
-           {16, "Name:", 8, 73, L, "LabelComputer", nullptr, 96, 273, H},
-           {32, "IP Address:", 8, 73, L, "LabelIP", nullptr, 96, 273, H},
-           {48, "Drives:", 8, 73, M, "MemoDrives", nullptr, 96, 273, 33},
-           {88, "Memory:", 8, 73, G, "GaugePhysical", "LabelPhysical", 96, 273, H},
-           {89, nullptr, 0, 0, L, "LabelPhysical", nullptr, 97, 271, 11},
+           {F::Computer, "LabelComputer", 16, 8, 73, 96, 273, H},
+           {F::IPAddress, "LabelIP", 32, 8, 73, 96, 273, H},
+           {F::Drives, "MemoDrives", 48, 8, 73, 96, 273, 33},
+           {F::MemoryGauge, "GaugePhysical", 88, 8, 73, 96, 273, H},
+           {F::Memory, "LabelPhysical", 89, 0, 0, 97, 271, 11},
        }},
-      {"BIOS", "PanelBIOSCaption", "PanelBIOS", 152, 169, 89,
+      {Section::Bios, "PanelBIOSCaption", "PanelBIOS", 152, 169, 89,
        {
-           {16, "Description:", 8, 73, L, "LabelBIOSName", nullptr, 96, 273, H},
-           {32, "Date:", 8, 73, L, "LabelBIOSDate", nullptr, 96, 273, H},
-           {48, "Copyright:", 8, 73, L, "LabelBIOSCopyright", nullptr, 96, 273, H},
-           {64, "Extended Info:", 8, 73, L, "LabelBIOSInfo", nullptr, 96, 273, H},
+           {F::BiosName, "LabelBIOSName", 16, 8, 73, 96, 273, H},
+           {F::BiosDate, "LabelBIOSDate", 32, 8, 73, 96, 273, H},
+           {F::BiosCopyright, "LabelBIOSCopyright", 48, 8, 73, 96, 273, H},
+           {F::BiosInfo, "LabelBIOSInfo", 64, 8, 73, 96, 273, H},
        }},
-      {"Central Processing Unit", "PanelCPUCaption", "PanelCPU", 280, 297, 124,
+      {Section::Processor, "PanelCPUCaption", "PanelCPU", 280, 297, 124,
        {
-           {16, "Description:", 8, 73, L, "LabelDescription", nullptr, 96, 193, H},
-           {16, nullptr, 0, 0, C, "CheckBoxMMX", "MMX", 312, 65, B},
-           {32, "Vendor:", 24, 57, L, "LabelProducer", nullptr, 96, 193, H},
-           {32, nullptr, 0, 0, C, "CheckBoxExtendedMMX", "MMX+", 312, 65, B},
-           {48, "Speed:", 24, 57, L, "LabelSpeed", nullptr, 96, 105, H},
-           {48, nullptr, 0, 0, C, "CheckBox3DNow", "3DNow!", 312, 65, B},
-           {62, nullptr, 0, 0, C, "CheckBoxFPU", "FPU", 224, 65, 19},
-           {64, "Count:", 24, 57, L, "LabelCPUs", nullptr, 96, 105, H},
-           {64, nullptr, 0, 0, C, "CheckBoxExtended3DNow", "3DNow!+", 312, 65, B},
-           {78, nullptr, 0, 0, C, "CheckBoxRDTSC", "RDTSC", 224, 65, 17},
-           {80, "Type:", 24, 57, L, "LabelType", nullptr, 96, 105, H},
-           {80, nullptr, 0, 0, C, "CheckBoxSSE", "iSSE", 312, 65, B},
-           {94, nullptr, 0, 0, C, "CheckBoxAPIC", "APIC", 224, 57, 17},
-           {96, "Stepping:", 16, 65, L, "LabelStepping", nullptr, 96, 105, H},
-           {96, nullptr, 0, 0, C, "CheckBoxSSE2", "iSSE-2", 312, 65, B},
+           {F::ProcessorDescription, "LabelDescription", 16, 8, 73, 96, 193, H},
+           {F::FeatureMMX, "CheckBoxMMX", 16, 0, 0, 312, 65, B},
+           {F::ProcessorVendor, "LabelProducer", 32, 24, 57, 96, 193, H},
+           {F::FeatureMMXPlus, "CheckBoxExtendedMMX", 32, 0, 0, 312, 65, B},
+           {F::ProcessorSpeed, "LabelSpeed", 48, 24, 57, 96, 105, H},
+           {F::Feature3DNow, "CheckBox3DNow", 48, 0, 0, 312, 65, B},
+           {F::FeatureFPU, "CheckBoxFPU", 62, 0, 0, 224, 65, 19},
+           {F::ProcessorCount, "LabelCPUs", 64, 24, 57, 96, 105, H},
+           {F::Feature3DNowPlus, "CheckBoxExtended3DNow", 64, 0, 0, 312, 65, B},
+           {F::FeatureRDTSC, "CheckBoxRDTSC", 78, 0, 0, 224, 65, 17},
+           {F::ProcessorType, "LabelType", 80, 24, 57, 96, 105, H},
+           {F::FeatureISSE, "CheckBoxSSE", 80, 0, 0, 312, 65, B},
+           {F::FeatureAPIC, "CheckBoxAPIC", 94, 0, 0, 224, 57, 17},
+           {F::ProcessorStepping, "LabelStepping", 96, 16, 65, 96, 105, H},
+           {F::FeatureISSE2, "CheckBoxSSE2", 96, 0, 0, 312, 65, B},
        }},
-      {"Video", "PanelVideoCaption", "PanelVideo", 440, 457, 89,
+      {Section::Video, "PanelVideoCaption", "PanelVideo", 440, 457, 89,
        {
-           {16, "Resolution:", 8, 73, L, "LabelResolution", nullptr, 96, 281, H},
-           {32, "Colors:", 8, 73, L, "LabelColor", nullptr, 96, 281, H},
-           {48, "Adapters:", 8, 73, M, "MemoAdapter", nullptr, 96, 273, 17},
-           {64, "Monitors:", 8, 73, M, "MemoMonitor", nullptr, 96, 273, 17},
+           {F::Resolution, "LabelResolution", 16, 8, 73, 96, 281, H},
+           {F::Colors, "LabelColor", 32, 8, 73, 96, 281, H},
+           {F::Adapters, "MemoAdapter", 48, 8, 73, 96, 273, 17},
+           {F::Monitors, "MemoMonitor", 64, 8, 73, 96, 273, 17},
        }},
-      {"Operating System", "PanelOSCaption", "PanelOS", 566, 583, 265,
+      {Section::OperatingSystem, "PanelOSCaption", "PanelOS", 566, 583, 265,
        {
-           {16, "Description:", 8, 73, L, "LabelOS", nullptr, 96, 193, H},
-           {16, nullptr, 0, 0, C, "CheckBoxNUM", "NUM", 312, 65, B},
-           {32, "Platform:", 8, 73, L, "LabelOSCategory", nullptr, 96, 89, H},
-           {32, "Version:", 152, 73, L, "LabelVersion", nullptr, 240, 49, H},
-           {32, nullptr, 0, 0, C, "CheckBoxCAPS", "CAPS", 312, 65, B},
-           {48, "Title:", 8, 73, L, "LabelTitle", nullptr, 96, 193, H},
-           {48, nullptr, 0, 0, C, "CheckBoxSCROLL", "SCROLL", 312, 65, B},
-           {64, "Serial:", 8, 73, L, "LabelSerial", nullptr, 96, 193, H},
-           {64, nullptr, 0, 0, C, "CheckBoxINS", "INS", 312, 65, B},
-           {80, "Login Name:", 8, 73, L, "LabelLogin", nullptr, 96, 281, H},
-           {96, "Register Name:", 8, 73, L, "LabelName", nullptr, 96, 281, H},
-           {112, "Company:", 8, 73, L, "LabelCompany", nullptr, 96, 281, H},
-           {128, "Active Time:", 8, 73, L, "LabelTime", nullptr, 96, 281, H},
-           {144, "Boot Time:", 8, 73, L, "LabelBootTime", nullptr, 96, 73, H},
-           {144, "Boot Date:", 152, 73, L, "LabelBootDate", nullptr, 240, 137, H},
-           {160, "Time Zone:", 8, 73, L, "LabelTimeZone", nullptr, 96, 281, H},
-           {176, "Windows Path:", 8, 73, L, "LabelWindows", nullptr, 96, 281, H},
-           {192, "System Path:", 8, 73, L, "LabelSystem", nullptr, 96, 281, H},
-           {208, "Temp Path:", 8, 73, L, "LabelTemp", nullptr, 96, 281, H},
-           {224, "DirectX:", 8, 73, L, "LabelX", nullptr, 96, 281, H},
-           {240, "CSD:", 8, 73, L, "CSD", nullptr, 96, 281, H},
+           {F::OSDescription, "LabelOS", 16, 8, 73, 96, 193, H},
+           {F::LockNum, "CheckBoxNUM", 16, 0, 0, 312, 65, B},
+           {F::OSPlatform, "LabelOSCategory", 32, 8, 73, 96, 89, H},
+           {F::OSVersion, "LabelVersion", 32, 152, 73, 240, 49, H},
+           {F::LockCaps, "CheckBoxCAPS", 32, 0, 0, 312, 65, B},
+           {F::OSTitle, "LabelTitle", 48, 8, 73, 96, 193, H},
+           {F::LockScroll, "CheckBoxSCROLL", 48, 0, 0, 312, 65, B},
+           {F::OSSerial, "LabelSerial", 64, 8, 73, 96, 193, H},
+           {F::LockInsert, "CheckBoxINS", 64, 0, 0, 312, 65, B},
+           {F::LoginName, "LabelLogin", 80, 8, 73, 96, 281, H},
+           {F::RegisteredName, "LabelName", 96, 8, 73, 96, 281, H},
+           {F::Company, "LabelCompany", 112, 8, 73, 96, 281, H},
+           {F::ActiveTime, "LabelTime", 128, 8, 73, 96, 281, H},
+           {F::BootTime, "LabelBootTime", 144, 8, 73, 96, 73, H},
+           {F::BootDate, "LabelBootDate", 144, 152, 73, 240, 137, H},
+           {F::TimeZone, "LabelTimeZone", 160, 8, 73, 96, 281, H},
+           {F::WindowsPath, "LabelWindows", 176, 8, 73, 96, 281, H},
+           {F::SystemPath, "LabelSystem", 192, 8, 73, 96, 281, H},
+           {F::TempPath, "LabelTemp", 208, 8, 73, 96, 281, H},
+           {F::DirectX, "LabelX", 224, 8, 73, 96, 281, H},
+           {F::ServicePack, "CSD", 240, 8, 73, 96, 281, H},
        }},
-      {"Devices", "PanelDevicesCaption", "PanelDevices", 863, 880, 217,
+      {Section::Devices, "PanelDevicesCaption", "PanelDevices", 863, 880, 217,
        {
-           {16, "Keyboard:", 8, 73, L, "LabelKeyboard", nullptr, 96, 273, H},
-           {32, "Mouse:", 8, 73, L, "LabelMouse", nullptr, 96, 273, H},
-           {48, "Printers:", 8, 73, M, "MemoPrinter", nullptr, 96, 273, 17},
-           {64, "Ports:", 8, 73, M, "MemoPort", nullptr, 96, 273, 17},
-           {88, "Wave In:", 8, 73, L, "LabelWaveIn", nullptr, 96, 273, H},
-           {104, "Wave Out:", 8, 73, L, "LabelWaveOut", nullptr, 96, 273, H},
-           {120, "Midi In:", 8, 73, L, "LabelMidiIn", nullptr, 96, 273, H},
-           {136, "Midi Out:", 8, 73, L, "LabelMidiOut", nullptr, 96, 273, H},
-           {152, "Mixer:", 8, 73, L, "LabelMix", nullptr, 96, 273, H},
-           {176, "Media:", 8, 73, M, "MemoMedia", nullptr, 96, 273, 33},
+           {F::Keyboard, "LabelKeyboard", 16, 8, 73, 96, 273, H},
+           {F::Mouse, "LabelMouse", 32, 8, 73, 96, 273, H},
+           {F::Printers, "MemoPrinter", 48, 8, 73, 96, 273, 17},
+           {F::Ports, "MemoPort", 64, 8, 73, 96, 273, 17},
+           {F::WaveIn, "LabelWaveIn", 88, 8, 73, 96, 273, H},
+           {F::WaveOut, "LabelWaveOut", 104, 8, 73, 96, 273, H},
+           {F::MidiIn, "LabelMidiIn", 120, 8, 73, 96, 273, H},
+           {F::MidiOut, "LabelMidiOut", 136, 8, 73, 96, 273, H},
+           {F::Mixer, "LabelMix", 152, 8, 73, 96, 273, H},
+           {F::Media, "MemoMedia", 176, 8, 73, 96, 273, 33},
        }},
   };
 }
 
 }  // namespace
 
-const std::vector<ReportSection>& ReportSections() {
-  static const std::vector<ReportSection> sections = BuildSections();
+const std::vector<PageSection>& PageSections() {
+  static const std::vector<PageSection> sections = BuildSections();
   return sections;
 }
 
-const std::vector<ReportBevel>& ReportBevels() {
-  static const std::vector<ReportBevel> bevels = {
-      {"PanelCPU", "BevelCPURight", 296, 8, 2, 105},
-      {"PanelCPU", "BevelCPUMiddle", 208, 56, 2, 57},
-      {"PanelOS", "BevelOSRight", 296, 8, 2, 73},
+const std::vector<PageBevel>& PageBevels() {
+  static const std::vector<PageBevel> bevels = {
+      {Section::Processor, "BevelCPURight", 296, 8, 2, 105},
+      {Section::Processor, "BevelCPUMiddle", 208, 56, 2, 57},
+      {Section::OperatingSystem, "BevelOSRight", 296, 8, 2, 73},
   };
   return bevels;
 }
 
-std::vector<const ReportRow*> RowsInReadingOrder(const ReportSection& section) {
-  std::vector<const ReportRow*> rows;
-  for (const ReportRow& row : section.rows) rows.push_back(&row);
-  auto leftOf = [](const ReportRow* row) { return row->caption ? row->captionLeft : row->left; };
-  std::stable_sort(rows.begin(), rows.end(), [&](const ReportRow* a, const ReportRow* b) {
-    return a->top != b->top ? a->top < b->top : leftOf(a) < leftOf(b);
-  });
-  return rows;
+const char* RowCaption(const PageRow& row) {
+  if (row.field == Field::MemoryGauge) return Describe(Field::Memory).caption;
+  return Describe(row.field).caption;
 }
 
 }  // namespace corvane

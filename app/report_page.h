@@ -1,46 +1,48 @@
 #pragma once
-// The report page as data: its six sections and every row of them, with the
-// caption label, the report field and their places. The window's layout
-// builds the page from it, and the copied report walks it.
+// The report page's layout: its six sections, each a caption panel above a
+// body, and in each body one row per report field with its caption label.
+// The page view builds its controls from this table and nothing else.
 
 #include <vector>
 
+#include "report/field.h"
+
 namespace corvane {
 
-enum class FieldKind { Label, Memo, CheckBox, Gauge };
-
-struct ReportRow {
-  int top;               // within the section's body
-  const char* caption;   // the caption label's text; nullptr for a row without one
+struct PageRow {
+  Field field;
+  const char* widget;  // the control's name
+  int top;             // within the section's body
   int captionLeft;
-  int captionWidth;
-  FieldKind kind;
-  const char* field;     // the component's name
-  const char* text;      // a check box's caption; for the gauge, the label drawn over it
+  int captionWidth;    // 0: the row has no caption label
   int left;
   int width;
   int height;
 };
 
-struct ReportSection {
-  const char* caption;
-  const char* captionPanel;  // component names of the two panels
+struct PageSection {
+  Section section;
+  const char* captionPanel;  // the two panels' names
   const char* bodyPanel;
   int captionTop;
   int bodyTop;
   int bodyHeight;
-  std::vector<ReportRow> rows;
+  std::vector<PageRow> rows;
 };
 
 // A vertical separator line in a section's body.
-struct ReportBevel {
-  const char* section;
+struct PageBevel {
+  Section section;
   const char* name;
   int left, top, width, height;
 };
 
-const std::vector<ReportSection>& ReportSections();
-const std::vector<ReportBevel>& ReportBevels();
+const std::vector<PageSection>& PageSections();
+const std::vector<PageBevel>& PageBevels();
+
+// The text of a row's caption label: its field's caption; the gauge's label
+// names the memory line drawn over it.
+const char* RowCaption(const PageRow& row);
 
 // Geometry shared by all sections.
 inline constexpr int kSectionLeft = 4;
@@ -48,8 +50,5 @@ inline constexpr int kSectionWidth = 381;
 inline constexpr int kSectionCaptionHeight = 17;
 inline constexpr int kFieldHeight = 13;
 inline constexpr int kCheckBoxHeight = 17;
-
-// The report's rows in reading order: top to bottom, and left to right at equal top.
-std::vector<const ReportRow*> RowsInReadingOrder(const ReportSection& section);
 
 }  // namespace corvane

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_timing.h"
+#include "app/DeviceLibraries.h"
 #include "app/SplashForm.h"
 #include "app/SysForm.h"
+#include "bench/bench_timing.h"
 #include "components/HoverButton.h"
 #include "components/LinkCursors.h"
 #include "framework/Application.h"
-#include "probes/devices/device_libraries.h"
 
 namespace corvane {
 namespace {

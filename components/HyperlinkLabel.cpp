@@ -4,7 +4,7 @@
 
 #include "components/LinkCursors.h"
 #include "framework/Application.h"
-#include "framework/LateBound.h"
+#include "system/late_bound.h"
 
 namespace corvane {
 namespace {

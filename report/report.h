@@ -36,7 +36,7 @@ std::string FormatReportTime(const ReportTime& time);
 // One drive as the drive probe found it.
 struct ReportDrive {
   char letter = 'C';
-  std::string kind;        // as the drive list names it: "HARD DISC", "CD-ROM", ...
+  std::string kind;        // as the drive list names it: "HARD DISC", "COMPACT DISC", ...
   std::string label;       // empty when the volume has none or did not answer
   std::string fileSystem;  // the same
   int64_t totalBytes = -1;  // -1 when the volume did not answer the size query

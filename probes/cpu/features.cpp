@@ -40,7 +40,7 @@ bool RowMatches(const FlagRow& row, const TCPUID& probe, int32_t vendorCode) {
 
 }  // namespace
 
-std::string ApicCaption(int32_t family, int32_t vendorCode, int32_t model) {
+std::string ApicBitName(int32_t family, int32_t vendorCode, int32_t model) {
   return family == 5 && vendorCode == kAmd && model == 0 ? "PGE" : "APIC";
 }
 
@@ -51,7 +51,7 @@ std::optional<std::string> SetCpuidIndicators(const TCPUID& probe, int32_t vendo
     if (RowMatches(row, probe, vendorCode)) indicators[row.indicator] = true;
   }
   if ((probe.FeatureFlags & kApicFlag) == 0) return std::nullopt;
-  return ApicCaption(probe.Family, vendorCode, probe.Model);
+  return ApicBitName(probe.Family, vendorCode, probe.Model);
 }
 
 }  // namespace corvane

@@ -1,5 +1,5 @@
 #pragma once
-// The nine feature indicators of the processor section and the APIC box's caption.
+// The nine feature indicators of the processor section, and what feature bit 9 stands for.
 
 #include <array>
 #include <cstddef>
@@ -11,7 +11,7 @@ namespace corvane {
 
 class TCPUID;
 
-// Positions in sync order: the order in which the feature boxes take their states.
+// Positions in the order the indicators are listed, FPU first.
 enum FeatureIndex : size_t {
   kFeatureFPU,
   kFeatureRDTSC,
@@ -31,11 +31,11 @@ inline constexpr uint32_t kTimeStampCounterFlag = 1u << 4;  // leaf 1 EDX
 inline constexpr uint32_t kApicFlag = 1u << 9;              // leaf 1 EDX
 
 // "PGE" for an AMD family 5 model 0 processor, "APIC" for any other.
-std::string ApicCaption(int32_t family, int32_t vendorCode, int32_t model);
+std::string ApicBitName(int32_t family, int32_t vendorCode, int32_t model);
 
 // Sets the eight indicators that CPUID answers (all but RDTSC, which the clock-rate step owns).
-// The extended flags are read anew for each of the four tests that use them. Returns the APIC
-// box's new caption, or nothing when bit 9 is clear and the caption stays as it was.
+// The extended flags are read anew for each of the four tests that use them. Returns the
+// name of bit 9 ("APIC" or "PGE"), or nothing when bit 9 is clear.
 std::optional<std::string> SetCpuidIndicators(const TCPUID& probe, int32_t vendorCode,
                                               FeatureIndicators& indicators);
 

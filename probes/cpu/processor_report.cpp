@@ -38,10 +38,11 @@ std::string ProcessorTypeName(int32_t processorType) {
   return kUnknown;
 }
 
-ProcessorReport CollectProcessorReport(const CpuidAccess& cpu, const TCPUID& probe,
+ProcessorFindings CollectProcessorFindings(const CpuidAccess& cpu, const TCPUID& probe,
                                        ClockMeter& meter, uint32_t processorCount,
                                        char decimalSeparator) {
-  ProcessorReport report;
+  ProcessorFindings report;
+  report.ProcessorCount = processorCount;
   report.Count = std::to_string(processorCount);
 
   const SpeedReading speed = meter.MeasureSpeed();
@@ -56,7 +57,7 @@ ProcessorReport CollectProcessorReport(const CpuidAccess& cpu, const TCPUID& pro
   }
   const int32_t vendorCode = VendorCode(probe.Vendor);
   report.Identity = IdentityOf(probe, vendorCode);
-  report.ApicCaption = SetCpuidIndicators(probe, vendorCode, report.Features);
+  report.ApicBitName = SetCpuidIndicators(probe, vendorCode, report.Features);
   return report;
 }
 

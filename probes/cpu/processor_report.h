@@ -1,5 +1,5 @@
 #pragma once
-// The processor section of the collection run: what it writes into the report.
+// The processor section of the collection run: what it finds out about the processor.
 
 #include <cstdint>
 #include <optional>
@@ -15,19 +15,21 @@ class TCPUID;
 struct ClockState;
 
 struct ProcessorIdentity {
-  std::string Vendor;       // LabelProducer
-  std::string Description;  // LabelDescription
-  std::string Stepping;     // LabelStepping
-  std::string Type;         // LabelType
+  std::string Vendor;       // the vendor's identification string
+  std::string Description;  // the name from the naming table
+  std::string Stepping;
+  std::string Type;         // "Primary", "Overdrive", ...
 };
 
-struct ProcessorReport {
-  std::string Count;  // LabelCPUs
-  std::string Speed;  // LabelSpeed
-  // Nothing without CPUID: the four lines keep their texts.
+struct ProcessorFindings {
+  uint32_t ProcessorCount = 0;
+  std::string Count;  // the processor count as text
+  std::string Speed;  // the measured clock rate, or "Unknown?!"
+  // Nothing without CPUID.
   std::optional<ProcessorIdentity> Identity;
-  // Nothing when the APIC box keeps its caption.
-  std::optional<std::string> ApicCaption;
+  // What feature bit 9 stands for on this processor, "APIC" or "PGE"; nothing
+  // when the bit is clear.
+  std::optional<std::string> ApicBitName;
   FeatureIndicators Features{};  // sync order, see FeatureIndex
 };
 
@@ -36,12 +38,12 @@ std::string ProcessorTypeName(int32_t processorType);
 
 // The section after its probe was made: count, speed line and RDTSC from the meter, then, when
 // the processor answers CPUID, the four identity lines and the other indicators.
-ProcessorReport CollectProcessorReport(const CpuidAccess& cpu, const TCPUID& probe,
+ProcessorFindings CollectProcessorFindings(const CpuidAccess& cpu, const TCPUID& probe,
                                        ClockMeter& meter, uint32_t processorCount,
                                        char decimalSeparator);
 
 // The section on this machine, for the main window's newest probe; clock receives the measured
 // rate. Blocks for one to two seconds. win32 tree only.
-ProcessorReport ProbeProcessor(const TCPUID& probe, ClockState& clock);
+ProcessorFindings ProbeProcessor(const TCPUID& probe, ClockState& clock);
 
 }  // namespace corvane

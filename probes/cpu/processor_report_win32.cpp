@@ -15,9 +15,9 @@ uint32_t ProcessorCount() {
 
 }  // namespace
 
-ProcessorReport ProbeProcessor(const TCPUID& probe, ClockState& clock) {
+ProcessorFindings ProbeProcessor(const TCPUID& probe, ClockState& clock) {
   ClockMeter meter(clock, NativeTimeSources(), probe.FeatureFlags);
-  return CollectProcessorReport(NativeCpuid(), probe, meter, ProcessorCount(),
+  return CollectProcessorFindings(NativeCpuid(), probe, meter, ProcessorCount(),
                                 UserDecimalSeparator());
 }
 

@@ -5,15 +5,12 @@
 
 namespace corvane {
 
-class TApplication;
-
 inline constexpr char kMultimediaLibrary[] = "winmm.dll";
 inline constexpr char kSpoolerLibrary[] = "winspool.drv";
 inline constexpr char kSocketsLibrary[] = "wsock32.dll";
 
-// Has the application load the three once its main form has shown, one at an
-// idle step, and then wake the multimedia drivers, so that the first
-// collection run waits for none of them.
-void LoadDeviceLibrariesWhenShown(TApplication& application);
+// All three, in the order a collection run first wants them.
+inline constexpr const char* kDeviceLibraries[] = {kMultimediaLibrary, kSpoolerLibrary,
+                                                   kSocketsLibrary};
 
 }  // namespace corvane

@@ -41,12 +41,21 @@ DriveFacts DriveFactsOf(const TDiskInfo& info) {
                     info.DiskSize() >= 0};
 }
 
-std::vector<std::string> DriveListLines(TDiskInfo& info) {
-  std::vector<std::string> lines;
+std::vector<DriveReading> ReadDrives(TDiskInfo& info) {
+  std::vector<DriveReading> drives;
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     info.SetDisk(letter);
-    if (auto line = DriveLineText(DriveFactsOf(info))) lines.push_back(std::move(*line));
+    DriveFacts facts = DriveFactsOf(info);
+    if (auto line = DriveLineText(facts)) {
+      drives.push_back({std::move(facts), std::move(*line), info.DiskSize(), info.DiskFree()});
+    }
   }
+  return drives;
+}
+
+std::vector<std::string> DriveListLines(TDiskInfo& info) {
+  std::vector<std::string> lines;
+  for (DriveReading& drive : ReadDrives(info)) lines.push_back(std::move(drive.line));
   return lines;
 }
 

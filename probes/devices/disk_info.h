@@ -60,7 +60,18 @@ class TDiskInfo : public TComponent {
 // The facts of the drive line for the drive the component describes now.
 DriveFacts DriveFactsOf(const TDiskInfo& info);
 
-// Walks the component over A to Z: one line per drive. It ends describing Z.
+// One drive as a walk over the letters found it.
+struct DriveReading {
+  DriveFacts facts;
+  std::string line;        // the drive list's line
+  int64_t diskSize = -1;   // bytes; -1 when the size query failed
+  int64_t diskFree = -1;
+};
+
+// Walks the component over A to Z: one reading per drive. It ends describing Z.
+std::vector<DriveReading> ReadDrives(TDiskInfo& info);
+
+// The walk's lines, one per drive.
 std::vector<std::string> DriveListLines(TDiskInfo& info);
 
 }  // namespace corvane

@@ -11,10 +11,10 @@ struct DriveKindRow {
 };
 
 constexpr DriveKindRow kDriveKinds[] = {
-    {dtUnknown, ": [UNKNOWN DRIVE]"}, {dtNoDrive, ""},
-    {dtFloppy, ": [DISC DRIVE]"},     {dtFixed, ": [HARD DISC]"},
-    {dtNetwork, ": [NETWORK DRIVE]"}, {dtCDROM, ": [COMPACT DISC]"},
-    {dtRAM, ": [RAM DRIVE]"},
+    {dtUnknown, "UNKNOWN DRIVE"}, {dtNoDrive, ""},
+    {dtFloppy, "DISC DRIVE"},     {dtFixed, "HARD DISC"},
+    {dtNetwork, "NETWORK DRIVE"}, {dtCDROM, "COMPACT DISC"},
+    {dtRAM, "RAM DRIVE"},
 };
 
 constexpr char kNoLabel[] = "  - no label - ";
@@ -40,10 +40,15 @@ std::string SerialNumberText(uint32_t serialNumber) {
   return text;
 }
 
-std::string DriveKindText(TDriveType driveType) {
+std::string DriveKindName(TDriveType driveType) {
   for (const DriveKindRow& row : kDriveKinds)
     if (row.driveType == driveType) return row.text;
   return kDriveKinds[0].text;  // dtUnknown
+}
+
+std::string DriveKindText(TDriveType driveType) {
+  if (driveType == dtNoDrive) return std::string();
+  return ": [" + DriveKindName(driveType) + "]";
 }
 
 std::optional<std::string> DriveLineText(const DriveFacts& drive) {

@@ -16,6 +16,9 @@ TDriveType DriveTypeFromPlatform(uint32_t driveType);
 // Eight upper-case hexadecimal digits with "-" after the fourth: 1A2B-3C4D.
 std::string SerialNumberText(uint32_t serialNumber);
 
+// The kind's name, such as "HARD DISC"; empty for dtNoDrive.
+std::string DriveKindName(TDriveType driveType);
+
 // The kind's text after the letter, such as ": [HARD DISC]"; empty for dtNoDrive.
 std::string DriveKindText(TDriveType driveType);
 

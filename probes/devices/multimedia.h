@@ -12,11 +12,11 @@ std::string MultimediaLineText(uint32_t result, const std::string& productName,
                                uint32_t driverVersion);
 
 struct MultimediaLines {
-  std::string waveOut;  // LabelWaveOut
-  std::string waveIn;   // LabelWaveIn
-  std::string midiOut;  // LabelMidiOut
-  std::string midiIn;   // LabelMidiIn
-  std::string mixer;    // LabelMix
+  std::string waveOut;
+  std::string waveIn;
+  std::string midiOut;
+  std::string midiIn;
+  std::string mixer;
 };
 
 // Asks for device 0 of each kind. Win32 only.

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "framework/LateBound.h"
+#include "system/late_bound.h"
 #include "probes/devices/device_libraries.h"
 #include "probes/devices/multimedia.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "framework/LateBound.h"
+#include "system/late_bound.h"
 #include "probes/devices/device_libraries.h"
 #include "probes/devices/network.h"
 

@@ -2,7 +2,7 @@
 // After windows.h, which it builds on.
 #include <winspool.h>
 
-#include "framework/LateBound.h"
+#include "system/late_bound.h"
 #include "probes/devices/device_libraries.h"
 #include "probes/devices/printers.h"
 

@@ -1,14 +1,16 @@
 #include <windows.h>
 
-#include "framework/GdiOwners.h"
 #include "probes/devices/screen_mode.h"
 
 namespace corvane {
 
 ScreenMode ReadScreenMode() {
-  const TWindowDC screen(nullptr);
-  auto caps = [&screen](int index) { return screen ? GetDeviceCaps(screen.Get(), index) : 0; };
-  return ScreenMode{caps(HORZRES), caps(VERTRES), caps(BITSPIXEL)};
+  HDC screen = GetDC(nullptr);
+  if (!screen) return ScreenMode{};
+  const ScreenMode mode{GetDeviceCaps(screen, HORZRES), GetDeviceCaps(screen, VERTRES),
+                        GetDeviceCaps(screen, BITSPIXEL)};
+  ReleaseDC(nullptr, screen);
+  return mode;
 }
 
 }  // namespace corvane

@@ -10,9 +10,9 @@ namespace {
 constexpr char kSystemKey[] = "HARDWARE\\DESCRIPTION\\System";
 
 // Only a binary value that fits the buffer is shown; anything else leaves the line.
-ReportLine BiosVersionLine(Registry& registry) {
+ProbedText BiosVersionLine(Registry& registry) {
   if (!registry.ValueExists("SystemBiosVersion")) return std::nullopt;
-  return KeepLineOnReadError(
+  return NothingOnReadError(
       [&] { return TextUpToFirstZero(registry.ReadRaw("SystemBiosVersion", kBiosTextCapacity)); });
 }
 

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "probes/os/registry.h"
-#include "probes/os/report_line.h"
+#include "probes/probed_text.h"
 #include "probes/os/version.h"
 
 namespace corvane {
 
 struct BiosLines {
-  ReportLine name;
-  ReportLine date;
-  ReportLine copyright;
-  ReportLine extendedInfo;  // never written on the NT family
+  ProbedText name;
+  ProbedText date;
+  ProbedText copyright;
+  ProbedText extendedInfo;  // never written on the NT family
 };
 
 // Raw registry reads and BIOS texts never take more than this many bytes.
@@ -26,7 +26,7 @@ inline constexpr size_t kBiosTextCapacity = 255;
 // Where each line's text lies in the BIOS area (physical address below 1 MB).
 struct BiosText {
   uint32_t address;
-  ReportLine BiosLines::*line;
+  ProbedText BiosLines::*line;
 };
 
 inline constexpr BiosText kBiosTexts[] = {
@@ -48,7 +48,7 @@ BiosLines ReadRegistryBios(Registry& registry);
 // "UnAvailable?!" when the first byte cannot be read. A page counts as
 // readable when the memory query says so, or, with guardedCheck, when a
 // guarded read check succeeds on it. Never faults.
-ReportLine ReadMemoryText(uintptr_t address, bool guardedCheck);
+ProbedText ReadMemoryText(uintptr_t address, bool guardedCheck);
 
 // The Windows 95 family's lines: each text read from the BIOS area where the
 // process can read it (at most kBiosTextCapacity bytes), else "UnAvailable?!".

@@ -52,7 +52,7 @@ size_t ReadableLength(uintptr_t address, size_t limit, bool guardedCheck) {
 
 }  // namespace
 
-ReportLine ReadMemoryText(uintptr_t address, bool guardedCheck) {
+ProbedText ReadMemoryText(uintptr_t address, bool guardedCheck) {
   const size_t length = ReadableLength(address, kBiosTextCapacity, guardedCheck);
   if (length == 0) return std::string(kUnavailable);
   const auto* bytes = reinterpret_cast<const uint8_t*>(address);

@@ -33,7 +33,7 @@ uint8_t ByteOrZero(const std::vector<uint8_t>& value, size_t index) {
 }
 
 // An empty value holds no version at all, not version 0.0: the line is left.
-ReportLine InstalledDirectX(Registry& registry) {
+ProbedText InstalledDirectX(Registry& registry) {
   for (size_t capacity : kInstalledVersionSizes) {
     try {
       const std::vector<uint8_t> value = registry.ReadRaw("InstalledVersion", capacity);
@@ -46,20 +46,20 @@ ReportLine InstalledDirectX(Registry& registry) {
   return std::nullopt;
 }
 
-ReportLine DirectXLine(Registry& registry) {
+ProbedText DirectXLine(Registry& registry) {
   if (!registry.OpenKey(kDirectXKey)) return std::nullopt;
-  ReportLine line;
+  ProbedText line;
   if (registry.ValueExists("Version"))
-    line = KeepLineOnReadError([&] { return registry.ReadText("Version"); });
+    line = NothingOnReadError([&] { return registry.ReadText("Version"); });
   else if (registry.ValueExists("InstalledVersion"))
     line = InstalledDirectX(registry);
   registry.CloseKey();
   return line;
 }
 
-ReportLine TimeZoneLine(Registry& registry) {
+ProbedText TimeZoneLine(Registry& registry) {
   if (!registry.OpenKey(kTimeZoneKey)) return std::nullopt;
-  ReportLine line = ValueTextOrUnknown(registry, "StandardName");
+  ProbedText line = ValueTextOrUnknown(registry, "StandardName");
   registry.CloseKey();
   return line;
 }

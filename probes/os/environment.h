@@ -7,23 +7,23 @@
 #include <vector>
 
 #include "probes/os/registry.h"
-#include "probes/os/report_line.h"
+#include "probes/probed_text.h"
 #include "probes/os/version.h"
 
 namespace corvane {
 
 struct EnvironmentLines {
-  ReportLine windowsPath;
-  ReportLine systemPath;
-  ReportLine tempPath;  // ends in a backslash, as the system gives it
-  ReportLine computerName;
-  ReportLine loginName;
-  ReportLine directX;
-  ReportLine timeZone;
-  ReportLine title;
-  ReportLine company;  // registered organisation
-  ReportLine owner;    // registered owner
-  ReportLine serial;   // product id
+  ProbedText windowsPath;
+  ProbedText systemPath;
+  ProbedText tempPath;  // ends in a backslash, as the system gives it
+  ProbedText computerName;
+  ProbedText loginName;
+  ProbedText directX;
+  ProbedText timeZone;
+  ProbedText title;
+  ProbedText company;  // registered organisation
+  ProbedText owner;    // registered owner
+  ProbedText serial;   // product id
 };
 
 // The DirectX line from the bytes of "InstalledVersion": the first byte, ".",

@@ -108,13 +108,13 @@ std::string ActiveTimeText(int64_t ticks, int64_t clockRate) {
 
 UptimeLines ComputeUptimeLines(int64_t ticks, int64_t clockRate, const LocalDateTime& now,
                                const LocaleNames& names) {
-  if (!RunningTimeKnown(ticks, clockRate)) return UptimeLines{kUnknown, kUnknown, kUnknown};
+  if (!RunningTimeKnown(ticks, clockRate)) return UptimeLines{kUnknown, kUnknown, kUnknown, std::nullopt};
   const double running = RunningSeconds(ticks, clockRate);
   if (!BootMomentShowable(now, running))
-    return UptimeLines{kUnknown, kUnknown, FormatSeconds(true, false, running)};
+    return UptimeLines{kUnknown, kUnknown, FormatSeconds(true, false, running), std::nullopt};
   const LocalDateTime boot = SecondsBefore(now, running);
   return UptimeLines{FormatBootDate(boot, names), FormatBootTime(boot, names),
-                     FormatSeconds(true, false, running)};
+                     FormatSeconds(true, false, running), boot};
 }
 
 }  // namespace corvane

@@ -4,9 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include "probes/os/report_line.h"
+#include "probes/probed_text.h"
 
 namespace corvane {
 
@@ -27,9 +28,10 @@ struct LocaleNames {
 };
 
 struct UptimeLines {
-  ReportLine bootDate;
-  ReportLine bootTime;
-  ReportLine activeTime;
+  ProbedText bootDate;
+  ProbedText bootTime;
+  ProbedText activeTime;
+  std::optional<LocalDateTime> bootMoment;  // nothing when the date and time are unknown
 };
 
 // The moment the given number of seconds before now, to the millisecond.

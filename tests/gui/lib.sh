@@ -255,6 +255,14 @@ gui_field() {
     current == section && $1 == caption { sub(/^[^\t]*\t/, ""); print; exit }'
 }
 
+# gui_box REPORT SECTION GROUP BOX: "on" when the row GROUP ("Features:",
+# "Lock Keys:") of the section names the box BOX as checked, else "off".
+gui_box() {
+  local row
+  row=$(gui_field "$1" "$2" "$3")
+  [[ " $row " == *" $4 "* ]] && echo on || echo off
+}
+
 # gui_url_label_rect: the web-address label in the main window's client area:
 # left top width height. The skin, once it has shaped the window (554 x 414,
 # no frame), has moved every control on it by (-16, -24).

@@ -4,7 +4,7 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 
-lock_box() { gui_field "$(gui_report)" "Operating System" "$1"; }
+lock_box() { gui_box "$(gui_report)" "Operating System" "Lock Keys:" "$1"; }
 active_time() { gui_field "$(gui_report)" "Operating System" "Active Time:"; }
 
 gui_start win2k

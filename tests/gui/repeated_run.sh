@@ -9,11 +9,6 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 
-# section REPORT NAME: the lines of one section of a copied report.
-section() {
-  printf '%s\n' "$1" | tr -d '\r' | awk -v name="[$2]" '/^\[/ { inside = ($0 == name); next } inside'
-}
-
 # The report without the lines that change from run to run on an unchanged machine.
 steady_lines() {
   printf '%s\n' "$1" | tr -d '\r' |
@@ -55,17 +50,20 @@ fi
 expect_eq "Active Time after the second run" "" \
   "$(gui_field "$second" "Operating System" "Active Time:" | grep -v -E ' Seconds?\.$')"
 
-# Every feature box that is checked, and the APIC box whatever its state or caption.
-probed=$(section "$second" "Central Processing Unit" | awk -F'\t' '$2 == "on" || $2 == "off"')
-boxes=$(printf '%s\n' "$probed" | awk -F'\t' '$2 == "on" || $1 == "APIC" || $1 == "PGE" { print $1 }')
+# Every feature box that is checked, and the APIC box whatever its state or
+# caption (an unchecked one keeps its caption "APIC").
+probed=$(gui_field "$second" "Central Processing Unit" "Features:")
+boxes=$(printf '%s\n' $probed | grep -v -x -- -)
+[[ " $probed " == *" APIC "* || " $probed " == *" PGE "* ]] || boxes+=$'\n'APIC
 [ -n "$boxes" ] || gui_fail "no feature box to click"
 while IFS= read -r box; do
+  [ -n "$box" ] || continue
   gui_click_control "$box"
   expect_eq "focus after clicking $box" "$box" "$(gui_probe focus)"
 done <<<"$boxes"
 after=$(gui_report)
 expect_eq "feature boxes after the clicks" "$probed" \
-  "$(section "$after" "Central Processing Unit" | awk -F'\t' '$2 == "on" || $2 == "off"')"
+  "$(gui_field "$after" "Central Processing Unit" "Features:")"
 
 gui_click_quit
 gui_wait_for "the program to end" '! kill -0 "$GUI_PID" 2>/dev/null' 15

@@ -19,10 +19,10 @@ struct Machine {
 
   explicit Machine(bool hasCpuid = true) : cpu(hasCpuid) { clocks.timeStampHz = 233866000; }
 
-  ProcessorReport Run(uint32_t processorCount = 1, char separator = '.') {
+  ProcessorFindings Run(uint32_t processorCount = 1, char separator = '.') {
     const TCPUID probe(cpu);
     ClockMeter meter(clock, clocks, probe.FeatureFlags);
-    return CollectProcessorReport(cpu, probe, meter, processorCount, separator);
+    return CollectProcessorFindings(cpu, probe, meter, processorCount, separator);
   }
 };
 
@@ -33,11 +33,11 @@ TEST(ProcessorTypeName, NamesTypesZeroToTwo) {
   EXPECT_EQ("Unknown?!", ProcessorTypeName(3));
 }
 
-TEST(CollectProcessorReport, FillsEveryLineForAProcessorWithCpuid) {
+TEST(CollectProcessorFindings, FillsEveryLineForAProcessorWithCpuid) {
   Machine machine;
   machine.cpu.SetVendorBytes("GenuineIntel");
   machine.cpu.SetSignature(0x00000543, kPentiumMmxFlags);
-  const ProcessorReport report = machine.Run(2);
+  const ProcessorFindings report = machine.Run(2);
 
   EXPECT_EQ("2", report.Count);
   EXPECT_EQ("233.87 Mhz", report.Speed);
@@ -46,54 +46,54 @@ TEST(CollectProcessorReport, FillsEveryLineForAProcessorWithCpuid) {
   EXPECT_EQ("intel Pentium with MMX technology", report.Identity->Description);
   EXPECT_EQ("3", report.Identity->Stepping);
   EXPECT_EQ("Primary", report.Identity->Type);
-  EXPECT_EQ("APIC", report.ApicCaption.value_or("<unchanged>"));
+  EXPECT_EQ("APIC", report.ApicBitName.value_or("<unchanged>"));
   const FeatureIndicators expected = {true, true, true, false, false, false, false, false, true};
   EXPECT_EQ(expected, report.Features);
   EXPECT_EQ(233866000, machine.clock.ClockRate);
 }
 
-TEST(CollectProcessorReport, ShowsSteppingZeroAndTypeThree) {
+TEST(CollectProcessorFindings, ShowsSteppingZeroAndTypeThree) {
   Machine machine;
   machine.cpu.SetVendorBytes("AuthenticAMD");
   machine.cpu.SetSignature(0x00003500, 0);
-  const ProcessorReport report = machine.Run();
+  const ProcessorFindings report = machine.Run();
 
   ASSERT_TRUE(report.Identity.has_value());
   EXPECT_EQ("0", report.Identity->Stepping);
   EXPECT_EQ("Unknown?!", report.Identity->Type);
   EXPECT_EQ("AMD K5 [PR75/PR90/PR100]", report.Identity->Description);
-  EXPECT_FALSE(report.ApicCaption.has_value());
+  EXPECT_FALSE(report.ApicBitName.has_value());
 }
 
-TEST(CollectProcessorReport, WithoutCpuidLeavesTheLinesAndClearsEveryIndicator) {
+TEST(CollectProcessorFindings, WithoutCpuidLeavesTheLinesAndClearsEveryIndicator) {
   Machine machine(false);
-  const ProcessorReport report = machine.Run(1, ',');
+  const ProcessorFindings report = machine.Run(1, ',');
 
   EXPECT_EQ("1", report.Count);
   EXPECT_EQ("Unknown?!", report.Speed);
   EXPECT_FALSE(report.Identity.has_value());
-  EXPECT_FALSE(report.ApicCaption.has_value());
+  EXPECT_FALSE(report.ApicBitName.has_value());
   EXPECT_EQ(FeatureIndicators{}, report.Features);
   EXPECT_EQ(0, machine.clock.ClockRate);
   EXPECT_EQ(0, machine.cpu.TotalCalls());
 }
 
-TEST(CollectProcessorReport, ClearsAMeasuredRdtscWhenCpuidIsNotConfirmed) {
+TEST(CollectProcessorFindings, ClearsAMeasuredRdtscWhenCpuidIsNotConfirmed) {
   Machine machine(false);
   const TCPUID probe(machine.cpu);
   ClockMeter meter(machine.clock, machine.clocks, 0x10);  // a meter that reads the counter
-  const ProcessorReport report = CollectProcessorReport(machine.cpu, probe, meter, 1, '.');
+  const ProcessorFindings report = CollectProcessorFindings(machine.cpu, probe, meter, 1, '.');
 
   EXPECT_EQ("233.87 Mhz", report.Speed);
   EXPECT_EQ(FeatureIndicators{}, report.Features);
 }
 
-TEST(CollectProcessorReport, TimesWithTheTickCountWithoutAPerformanceCounter) {
+TEST(CollectProcessorFindings, TimesWithTheTickCountWithoutAPerformanceCounter) {
   Machine machine;
   machine.clocks.frequency = std::nullopt;
   machine.cpu.SetVendorBytes("GenuineIntel");
   machine.cpu.SetSignature(0x00000543, 0x10);
-  const ProcessorReport report = machine.Run(1, ',');
+  const ProcessorFindings report = machine.Run(1, ',');
 
   EXPECT_EQ("233,63 Mhz", report.Speed);
   EXPECT_TRUE(report.Features[kFeatureRDTSC]);
@@ -107,7 +107,7 @@ struct DescriptionCase {
   const char* description;
 };
 
-TEST(CollectProcessorReport, NamesExtendedSignaturesByTheirBrandString) {
+TEST(CollectProcessorFindings, NamesExtendedSignaturesByTheirBrandString) {
   const DescriptionCase cases[] = {
       {"base signature: the table, not the brand", 0x00000621, "AMD Athlon(tm) Processor",
        "AMD Athlon"},
@@ -128,7 +128,7 @@ TEST(CollectProcessorReport, NamesExtendedSignaturesByTheirBrandString) {
     } else {
       machine.cpu.SetBrand("Never Shown", 0x80000001);
     }
-    const ProcessorReport report = machine.Run();
+    const ProcessorFindings report = machine.Run();
     ASSERT_TRUE(report.Identity.has_value());
     EXPECT_EQ(c.description, report.Identity->Description);
   }

@@ -12,7 +12,7 @@ inline Report SampleNtReport() {
   report.collected = {2026, 12, 13, 9, 5, 3};
   report.SetText(Field::Computer, "LAB-PC7");
   report.SetText(Field::IPAddress, "192.168.10.7");
-  report.SetLines(Field::Drives, {" A: [FLOPPY]", " C: [HARD DISC]  \"SYSTEM\"   NTFS"});
+  report.SetLines(Field::Drives, {" A: [DISC DRIVE]", " C: [HARD DISC]  \"SYSTEM\"   NTFS"});
   report.SetText(Field::Memory, "255 Mb [98 Mb free]");
   report.SetGaugePercent(62);
   report.SetText(Field::BiosName, "AT/AT COMPATIBLE");
@@ -70,7 +70,7 @@ inline Report SampleWin98Report() {
   report.collected = {2026, 12, 13, 14, 30, 0};
   report.SetText(Field::Computer, "STORE");
   report.SetText(Field::IPAddress, "10.0.0.12");
-  report.SetLines(Field::Drives, {" C: [HARD DISC]  \"DISK1\"   FAT32", " D: [CD-ROM]"});
+  report.SetLines(Field::Drives, {" C: [HARD DISC]  \"DISK1\"   FAT32", " D: [COMPACT DISC]"});
   report.SetText(Field::Memory, "64 Mb [12 Mb free]");
   report.SetGaugePercent(81);
   report.SetText(Field::BiosName, "Award Modular BIOS v4.51PG");

@@ -16,7 +16,7 @@ TEST(FormatTextReport, WritesEveryRowOfAWholeMachine) {
       "[Personal Computer]\r\n"
       "Name:\tLAB-PC7\r\n"
       "IP Address:\t192.168.10.7\r\n"
-      "Drives:\t A: [FLOPPY]\r\n"
+      "Drives:\t A: [DISC DRIVE]\r\n"
       "\t C: [HARD DISC]  \"SYSTEM\"   NTFS\r\n"
       "Memory:\t255 Mb [98 Mb free]\r\n"
       "[BIOS]\r\n"

@@ -12,7 +12,7 @@ DeviceClassRoot CurrentClassRoot() {
   return DeviceClassRootFor(ReadVersionRecord().IsNtFamily());
 }
 
-ReportLine InputDeviceLine(DeviceClass kind) {
+ProbedText InputDeviceLine(DeviceClass kind) {
   const bool ntFamily = ReadVersionRecord().IsNtFamily();
   const std::string path = GetDeviceKey(DeviceClassName(kind, ntFamily), "");
   RegistryReader registry;

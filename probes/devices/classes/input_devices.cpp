@@ -5,9 +5,9 @@
 
 namespace corvane {
 
-ReportLine DeviceDescriptionLine(Registry& registry, const std::string& path) {
+ProbedText DeviceDescriptionLine(Registry& registry, const std::string& path) {
   if (path.empty() || !registry.OpenKey(path)) return std::string(kUnknown);
-  ReportLine line = KeepLineOnReadError(
+  ProbedText line = NothingOnReadError(
       [&] { return registry.ReadText("DriverDesc").substr(0, kDeviceDescriptionCapacity); });
   registry.CloseKey();
   return line;

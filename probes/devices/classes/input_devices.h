@@ -4,20 +4,20 @@
 #include <string>
 
 #include "probes/os/registry.h"
-#include "probes/os/report_line.h"
+#include "probes/probed_text.h"
 
 namespace corvane {
 
 struct InputDeviceLines {
-  ReportLine keyboard;
-  ReportLine mouse;
+  ProbedText keyboard;
+  ProbedText mouse;
 };
 
 // The "DriverDesc" text of the device key at path, cut to
 // kDeviceDescriptionCapacity characters (empty text when it has none), or
 // "Unknown?!" when there is no path or the key does not open. A
 // description that is not text leaves the line.
-ReportLine DeviceDescriptionLine(Registry& registry, const std::string& path);
+ProbedText DeviceDescriptionLine(Registry& registry, const std::string& path);
 
 // Both lines on this machine, keyboard first.
 InputDeviceLines ReadInputDeviceLines();

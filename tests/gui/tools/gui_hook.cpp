@@ -2,7 +2,8 @@
 // each exported routine points the program's own import of one system call
 // at a version that gives the state the test needs, which Wine cannot be set
 // up to give (a platform id it does not know, a registry value larger than a
-// process can hold). The program itself is not changed.
+// process can hold, a fault inside a system call). The program itself is not
+// changed.
 #include <windows.h>
 
 namespace {
@@ -16,7 +17,7 @@ RegQueryValueExCall g_regQueryValueEx = nullptr;  // the system's own
 constexpr DWORD kUnknownPlatform = 3;
 constexpr DWORD kFakeMajor = 9;
 constexpr DWORD kFakeMinor = 9;
-constexpr char kHugeValueName[] = "RegisteredOwner";
+constexpr char kOwnerValueName[] = "RegisteredOwner";
 constexpr DWORD kHugeValueSize = 0x7FFFFFFF;  // more than a 32-bit process can allocate
 
 // Points every slot of the program's import table that holds `function` of
@@ -62,11 +63,22 @@ BOOL WINAPI VersionOfUnknownPlatform(LPOSVERSIONINFOA info) {
 // "RegisteredOwner" claims a size no process can hold; every other value is real.
 LONG WINAPI QueryWithHugeOwner(HKEY key, LPCSTR name, LPDWORD reserved, LPDWORD type,
                                LPBYTE data, LPDWORD size) {
-  if (!name || lstrcmpiA(name, kHugeValueName) != 0)
+  if (!name || lstrcmpiA(name, kOwnerValueName) != 0)
     return g_regQueryValueEx(key, name, reserved, type, data, size);
   if (type) *type = REG_SZ;
   if (size) *size = kHugeValueSize;
   return data ? ERROR_MORE_DATA : ERROR_SUCCESS;
+}
+
+// "RegisteredOwner" is read through a pointer to nowhere: a fault in the
+// middle of the environment section, as a broken driver or system library
+// could give.
+LONG WINAPI QueryThatFaultsOnOwner(HKEY key, LPCSTR name, LPDWORD reserved, LPDWORD type,
+                                   LPBYTE data, LPDWORD size) {
+  if (!name || lstrcmpiA(name, kOwnerValueName) != 0)
+    return g_regQueryValueEx(key, name, reserved, type, data, size);
+  volatile DWORD* nowhere = nullptr;
+  return static_cast<LONG>(*nowhere);
 }
 
 }  // namespace
@@ -75,6 +87,11 @@ LONG WINAPI QueryWithHugeOwner(HKEY key, LPCSTR name, LPDWORD reserved, LPDWORD 
 extern "C" __declspec(dllexport) DWORD WINAPI HookUnknownPlatform(void*) {
   return RedirectImport<GetVersionExCall>("kernel32.dll", "GetVersionExA",
                                           VersionOfUnknownPlatform, &g_getVersionEx);
+}
+
+extern "C" __declspec(dllexport) DWORD WINAPI HookFaultingRegistryValue(void*) {
+  return RedirectImport<RegQueryValueExCall>("advapi32.dll", "RegQueryValueExA",
+                                             QueryThatFaultsOnOwner, &g_regQueryValueEx);
 }
 
 extern "C" __declspec(dllexport) DWORD WINAPI HookHugeRegistryValue(void*) {

@@ -4,15 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 #include <vector>
 
 #include "app/SysForm.h"
-#include "app/report_fields.h"
 #include "components/BalloonHint.h"
 #include "components/HoverButton.h"
+#include "components/LedGauge.h"
 #include "components/SkinImage.h"
 #include "framework/Application.h"
+#include "framework/CheckBox.h"
+#include "framework/Label.h"
+#include "framework/Memo.h"
+#include "framework/Panel.h"
+#include "framework/ScrollBox.h"
+#include "framework/Timer.h"
 
 namespace corvane {
 namespace {
@@ -145,16 +152,24 @@ TEST_F(SysFormTest, StartsWithTheHiddenPageAndEveryFieldAtItsPlaceholder) {
   EXPECT_FALSE(IsWindowVisible(form->ScrollBox1->Handle()));
   EXPECT_TRUE(form->Label25->Visible());
   EXPECT_FALSE(form->CorvaneTimer->Enabled());
-  for (TLabel* label : {form->LabelComputer, form->LabelOS, form->LabelTime, form->LabelMix}) {
-    EXPECT_EQ("-", label->Caption()) << label->Name();
+  const TReportPageView& page = form->Page();
+  for (const FieldInfo& info : FieldTable()) {
+    SCOPED_TRACE(page.Control(info.field)->Name());
+    switch (info.kind) {
+      case FieldKind::Text: EXPECT_EQ("-", page.Label(info.field)->Caption()); break;
+      case FieldKind::Lines:
+        EXPECT_EQ(std::vector<std::string>{"-"}, page.Memo(info.field)->Lines());
+        break;
+      case FieldKind::Box:
+        if (info.group == BoxGroup::Features) {
+          EXPECT_FALSE(page.Box(info.field)->Checked());
+        }
+        EXPECT_EQ(info.caption, page.Box(info.field)->Caption());
+        break;
+      case FieldKind::Gauge: EXPECT_EQ(0, page.Gauge()->Percent()); break;
+    }
   }
-  for (TMemo* memo : {form->MemoDrives, form->MemoMedia, form->MemoPrinter}) {
-    EXPECT_EQ(std::vector<std::string>{"-"}, memo->Lines()) << memo->Name();
-  }
-  for (TCheckBox* box : {form->CheckBoxFPU, form->CheckBoxAPIC, form->CheckBoxMMX}) {
-    EXPECT_FALSE(box->Checked()) << box->Name();
-  }
-  EXPECT_EQ(static_cast<TColor>(10840372), form->CheckBoxFPU->Color());
+  EXPECT_EQ(static_cast<TColor>(10840372), page.Box(Field::FeatureFPU)->Color());
   EXPECT_EQ(0, form->ReportText().find("Corvane report\r\n[Personal Computer]\r\nName:\t-\r\n"));
 }
 
@@ -243,12 +258,44 @@ TEST_F(SysFormTest, AMoveWithoutADragDoesNothing) {
   EXPECT_EQ(top, form->Top());
 }
 
-TEST_F(SysFormTest, EveryLabelTheRunWritesIsBoundToItsComponent) {
-  for (const ReportFieldSource& source : ReportFieldSources()) {
-    SCOPED_TRACE(source.field);
-    EXPECT_EQ(form->FindComponent(source.field), form->BoundLabel(source.field));
+bool Contains(const TControl* outer, const TControl* control) {
+  for (const TControl* parent = control->Parent(); parent; parent = parent->Parent())
+    if (parent == outer) return true;
+  return false;
+}
+
+// Each field has its own control, of the field's kind, on the page.
+TEST_F(SysFormTest, EveryFieldOfTheReportIsBoundToAControlOfItsOwn) {
+  std::set<TControl*> controls;
+  for (const FieldInfo& info : FieldTable()) {
+    TControl* control = form->Page().Control(info.field);
+    ASSERT_NE(nullptr, control) << Index(info.field);
+    EXPECT_TRUE(controls.insert(control).second) << control->Name();
+    EXPECT_TRUE(Contains(form->ScrollBox1, control)) << control->Name();
   }
-  EXPECT_THROW(form->BoundLabel("LabelMixer"), std::logic_error);
+  EXPECT_EQ("LabelDescription", form->Page().Label(Field::ProcessorDescription)->Name());
+  EXPECT_EQ("CheckBoxAPIC", form->Page().Box(Field::FeatureAPIC)->Name());
+  EXPECT_THROW(form->Page().Memo(Field::Computer), std::logic_error);
+}
+
+// A page shows the report it is given, every kind of field.
+TEST(ReportPageView, ShowsTheReportItIsGiven) {
+  Report report;
+  report.SetText(Field::ProcessorDescription, "AMD K5");
+  report.SetLines(Field::Printers, {});
+  report.SetLines(Field::Drives, {" A: [DISC DRIVE]", " C: [HARD DISC]"});
+  report.SetChecked(Field::FeatureAPIC, true);
+  report.SetBoxCaption(Field::FeatureAPIC, "PGE");
+  report.SetGaugePercent(57);
+  TComponent owner(nullptr);
+  TReportPageView page(&owner, new TScrollBox(&owner));
+  page.Apply(report);
+  EXPECT_EQ("AMD K5", page.Label(Field::ProcessorDescription)->Caption());
+  EXPECT_TRUE(page.Memo(Field::Printers)->Lines().empty());
+  EXPECT_EQ(report.Lines(Field::Drives), page.Memo(Field::Drives)->Lines());
+  EXPECT_TRUE(page.Box(Field::FeatureAPIC)->Checked());
+  EXPECT_EQ("PGE", page.Box(Field::FeatureAPIC)->Caption());
+  EXPECT_EQ(57, page.Gauge()->Percent());
 }
 
 // A click toggles the box and raises its click event; the handler syncs the
@@ -256,8 +303,9 @@ TEST_F(SysFormTest, EveryLabelTheRunWritesIsBoundToItsComponent) {
 TEST_F(SysFormTest, AClickOnAnIndicatorBoxLeavesItAsItWas) {
   BYTE keyboard[256] = {};
   ASSERT_TRUE(SetKeyboardState(keyboard));  // every lock key off
-  for (TCheckBox* box : {form->CheckBoxMMX, form->CheckBoxAPIC, form->CheckBoxFPU,
-                         form->CheckBoxNUM, form->CheckBoxINS}) {
+  for (Field field : {Field::FeatureMMX, Field::FeatureAPIC, Field::FeatureFPU, Field::LockNum,
+                      Field::LockInsert}) {
+    TCheckBox* box = form->Page().Box(field);
     SCOPED_TRACE(box->Name());
     int syncs = 0;
     const TNotifyEvent sync = box->OnClick;
@@ -279,14 +327,16 @@ TEST_F(SysFormTest, LockBoxesFollowTheKeyboardAtEveryIdleStep) {
   keyboard[VK_SCROLL] = 0x81;
   ASSERT_TRUE(SetKeyboardState(keyboard));
   application.DoIdle();
-  EXPECT_FALSE(form->CheckBoxNUM->Checked());
-  EXPECT_TRUE(form->CheckBoxCAPS->Checked());
-  EXPECT_TRUE(form->CheckBoxSCROLL->Checked());
-  EXPECT_FALSE(form->CheckBoxINS->Checked());
+  const TReportPageView& page = form->Page();
+  EXPECT_FALSE(page.Box(Field::LockNum)->Checked());
+  EXPECT_TRUE(page.Box(Field::LockCaps)->Checked());
+  EXPECT_TRUE(page.Box(Field::LockScroll)->Checked());
+  EXPECT_FALSE(page.Box(Field::LockInsert)->Checked());
+  EXPECT_TRUE(form->Report().Checked(Field::LockCaps)) << "the copied report follows too";
   keyboard[VK_CAPITAL] = 0x00;
   ASSERT_TRUE(SetKeyboardState(keyboard));
   application.DoIdle();
-  EXPECT_FALSE(form->CheckBoxCAPS->Checked());
+  EXPECT_FALSE(page.Box(Field::LockCaps)->Checked());
 }
 
 // Every WM_ENABLE the main window receives, in order.
@@ -313,7 +363,8 @@ TEST_F(SysFormTest, ARunWithoutASplashDisablesTheWindowUntilItEnds) {
   EXPECT_TRUE(IsWindowEnabled(form->Handle()));
   EXPECT_TRUE(form->ScrollBox1->Visible());
   EXPECT_TRUE(form->CorvaneTimer->Enabled());
-  EXPECT_NE("-", form->LabelVersion->Caption());
+  EXPECT_NE("-", form->Page().Label(Field::OSVersion)->Caption());
+  EXPECT_EQ(form->Report().Text(Field::OSVersion), form->Page().Label(Field::OSVersion)->Caption());
 }
 
 TEST_F(SysFormTest, QuitEndsTheMessageLoop) {

@@ -93,7 +93,7 @@ TEST_F(MachineTest, ReportsTheHostsProcessor) {
   EXPECT_EQ(vendor, probe.Vendor);
 
   ClockState clock;
-  const ProcessorReport report = ProbeProcessor(probe, clock);
+  const ProcessorFindings report = ProbeProcessor(probe, clock);
   EXPECT_EQ(HostValue("CORVANE_CPU_COUNT"), report.Count);
   ASSERT_TRUE(report.Identity.has_value());
   EXPECT_EQ(vendor, report.Identity->Vendor);
@@ -109,8 +109,8 @@ TEST_F(MachineTest, ReportsTheHostsProcessor) {
     SCOPED_TRACE(names[i]);
     EXPECT_EQ(expected[i], report.Features[i]);
   }
-  if (report.ApicCaption) {
-    EXPECT_EQ("APIC", *report.ApicCaption);
+  if (report.ApicBitName) {
+    EXPECT_EQ("APIC", *report.ApicBitName);
   }
 
   EXPECT_EQ(FormatClockMHz(clock.ClockMHz, UserDecimalSeparator()), report.Speed);

@@ -70,9 +70,9 @@ TEST(ClassLookups, RequiredValueSkipsDeviceKeysWithoutIt) {
 
 TEST(ClassLookups, KeyboardAndMouseLinesShowTheLastDeviceKey) {
   const InputDeviceLines lines = ReadInputDeviceLines();
-  EXPECT_EQ(ReportLine("Keyboard B"), lines.keyboard);
+  EXPECT_EQ(ProbedText("Keyboard B"), lines.keyboard);
   // The last mouse key has no description: a missing value reads as empty text.
-  EXPECT_EQ(ReportLine(""), lines.mouse);
+  EXPECT_EQ(ProbedText(""), lines.mouse);
 }
 
 TEST(ClassLookups, MonitorListSkipsKeysWithoutATextDescription) {
@@ -203,8 +203,8 @@ TEST(Nt4Adapters, HostileVideoMapEntriesAndAdapterStrings) {
 
 TEST(EmptyClasses, KeyboardAndMouseAreUnknown) {
   const InputDeviceLines lines = ReadInputDeviceLines();
-  EXPECT_EQ(ReportLine("Unknown?!"), lines.keyboard);
-  EXPECT_EQ(ReportLine("Unknown?!"), lines.mouse);
+  EXPECT_EQ(ProbedText("Unknown?!"), lines.keyboard);
+  EXPECT_EQ(ProbedText("Unknown?!"), lines.mouse);
 }
 
 TEST(EmptyClasses, ListsAreEmpty) {

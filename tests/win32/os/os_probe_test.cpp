@@ -45,34 +45,34 @@ EnvironmentLines ScratchEnvironment(const std::string& root, bool ntFamily) {
   return lines;
 }
 
-const ReportLine kUnchanged = std::nullopt;
-const ReportLine kUnknownLine = std::string("Unknown?!");
+const ProbedText kUnchanged = std::nullopt;
+const ProbedText kUnknownLine = std::string("Unknown?!");
 
 TEST(Environment, ShowsPathsAndNamesAsTheSystemGivesThem) {
   const EnvironmentLines lines = ReadEnvironmentLines(ReadVersionRecord());
-  EXPECT_EQ(ReportLine("C:\\windows"), lines.windowsPath);
-  EXPECT_EQ(ReportLine("C:\\windows\\system32"), lines.systemPath);
+  EXPECT_EQ(ProbedText("C:\\windows"), lines.windowsPath);
+  EXPECT_EQ(ProbedText("C:\\windows\\system32"), lines.systemPath);
   ASSERT_TRUE(lines.tempPath.has_value());
   ASSERT_FALSE(lines.tempPath->empty());
   EXPECT_EQ('\\', lines.tempPath->back()) << *lines.tempPath;
   EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(lines.tempPath->c_str()));
-  EXPECT_EQ(ReportLine(Environment("COMPUTERNAME")), lines.computerName);
-  EXPECT_EQ(ReportLine(Environment("USERNAME")), lines.loginName);
+  EXPECT_EQ(ProbedText(Environment("COMPUTERNAME")), lines.computerName);
+  EXPECT_EQ(ProbedText(Environment("USERNAME")), lines.loginName);
   EXPECT_EQ(Environment("USERNAME"), GetLoginName());
   // Wine writes the host's zone into this key whenever a process starts.
-  EXPECT_EQ(ReportLine(SystemText(kTimeZoneKey, "StandardName")), lines.timeZone);
+  EXPECT_EQ(ProbedText(SystemText(kTimeZoneKey, "StandardName")), lines.timeZone);
 }
 
 TEST(DirectX, ShowsVersionOverInstalledVersion) {
-  EXPECT_EQ(ReportLine("4.08.01.0881"), ReadEnvironmentLines(ReadVersionRecord()).directX);
+  EXPECT_EQ(ProbedText("4.08.01.0881"), ReadEnvironmentLines(ReadVersionRecord()).directX);
 }
 
 TEST(DirectX, ShowsFourByteInstalledVersion) {
-  EXPECT_EQ(ReportLine("6.2"), ReadEnvironmentLines(ReadVersionRecord()).directX);
+  EXPECT_EQ(ProbedText("6.2"), ReadEnvironmentLines(ReadVersionRecord()).directX);
 }
 
 TEST(DirectX, ShowsEightByteInstalledVersion) {
-  EXPECT_EQ(ReportLine("7.1"), ReadEnvironmentLines(ReadVersionRecord()).directX);
+  EXPECT_EQ(ProbedText("7.1"), ReadEnvironmentLines(ReadVersionRecord()).directX);
 }
 
 TEST(DirectX, AbsentKeyLeavesTheLine) {
@@ -84,18 +84,18 @@ TEST(DirectX, AbsentKeyLeavesTheLine) {
 TEST(DirectX, VersionNotTextLeavesTheLineAndTheSectionGoesOn) {
   const EnvironmentLines lines = ReadEnvironmentLines(ReadVersionRecord());
   EXPECT_EQ(kUnchanged, lines.directX);
-  EXPECT_EQ(ReportLine(SystemText(kTimeZoneKey, "StandardName")), lines.timeZone);
+  EXPECT_EQ(ProbedText(SystemText(kTimeZoneKey, "StandardName")), lines.timeZone);
   EXPECT_TRUE(lines.title.has_value());
   EXPECT_TRUE(lines.serial.has_value());
 }
 
 // The title and the three registration lines of this machine's environment.
-void ExpectTitleAndRegistration(const ReportLine& title, const char* serial) {
+void ExpectTitleAndRegistration(const ProbedText& title, const char* serial) {
   const EnvironmentLines lines = ReadEnvironmentLines(ReadVersionRecord());
   EXPECT_EQ(title, lines.title);
-  EXPECT_EQ(ReportLine("Corvane Test Company"), lines.company);
-  EXPECT_EQ(ReportLine("Test Owner"), lines.owner);
-  EXPECT_EQ(ReportLine(serial), lines.serial);
+  EXPECT_EQ(ProbedText("Corvane Test Company"), lines.company);
+  EXPECT_EQ(ProbedText("Test Owner"), lines.owner);
+  EXPECT_EQ(ProbedText(serial), lines.serial);
 }
 
 TEST(Title, NtKeyWithoutCurrentTypeStillGivesTheRegistration) {
@@ -103,28 +103,28 @@ TEST(Title, NtKeyWithoutCurrentTypeStillGivesTheRegistration) {
 }
 
 TEST(Title, OtherFamilyReadsVersionFromTheWindowsKey) {
-  ExpectTitleAndRegistration(ReportLine("Windows 98"), "12345-OEM-0012345-12345");
+  ExpectTitleAndRegistration(ProbedText("Windows 98"), "12345-OEM-0012345-12345");
 }
 
 TEST(NtBios, BinaryVersionShowsItsTextUpToTheFirstZero) {
   const BiosLines lines = ReadBiosLines(ReadVersionRecord());
-  EXPECT_EQ(ReportLine("AT/AT COMPATIBLE"), lines.name);
-  EXPECT_EQ(ReportLine("07/15/95"), lines.date);
-  EXPECT_EQ(ReportLine("Award Modular BIOS v4.51PG"), lines.copyright);
+  EXPECT_EQ(ProbedText("AT/AT COMPATIBLE"), lines.name);
+  EXPECT_EQ(ProbedText("07/15/95"), lines.date);
+  EXPECT_EQ(ProbedText("Award Modular BIOS v4.51PG"), lines.copyright);
   EXPECT_EQ(kUnchanged, lines.extendedInfo);
 }
 
 TEST(NtBios, MultiStringVersionLeavesTheCopyright) {
   const BiosLines lines = ReadBiosLines(ReadVersionRecord());
-  EXPECT_EQ(ReportLine(SystemText(kSystemKey, "Identifier")), lines.name);
-  EXPECT_EQ(ReportLine("01/02/03"), lines.date);
+  EXPECT_EQ(ProbedText(SystemText(kSystemKey, "Identifier")), lines.name);
+  EXPECT_EQ(ProbedText("01/02/03"), lines.date);
   EXPECT_EQ(kUnchanged, lines.copyright);
   EXPECT_EQ(kUnchanged, lines.extendedInfo);
 }
 
 TEST(NtBios, VersionLongerThanTheBufferLeavesTheCopyright) {
   const BiosLines lines = ReadBiosLines(ReadVersionRecord());
-  EXPECT_EQ(ReportLine("02/03/04"), lines.date);
+  EXPECT_EQ(ProbedText("02/03/04"), lines.date);
   EXPECT_EQ(kUnchanged, lines.copyright);
 }
 
@@ -139,8 +139,8 @@ TEST(NtBios, AbsentKeyWritesNoLine) {
 TEST(NtBios, BinaryIdentifierLeavesOnlyTheNameLine) {
   const BiosLines lines = ReadBiosLines(ReadVersionRecord());
   EXPECT_EQ(kUnchanged, lines.name);
-  EXPECT_EQ(ReportLine("Phoenix BIOS 4.0"), lines.copyright);
-  EXPECT_EQ(ReportLine("12/31/99"), lines.date);
+  EXPECT_EQ(ProbedText("Phoenix BIOS 4.0"), lines.copyright);
+  EXPECT_EQ(ProbedText("12/31/99"), lines.date);
 }
 
 // Wine rewrites the time zone key and keeps the title key open in its own
@@ -178,9 +178,9 @@ TEST(BiosArea, EachLineIsTheTextThereOrUnAvailable) {
     const char* there = reinterpret_cast<const char*>(static_cast<uintptr_t>(text.address));
     if (!IsBadReadPtr(there, 1)) {
       const std::string expected(there, strnlen(there, kBiosTextCapacity));
-      EXPECT_EQ(ReportLine(expected), lines.*text.line);
+      EXPECT_EQ(ProbedText(expected), lines.*text.line);
     } else {
-      EXPECT_EQ(ReportLine("UnAvailable?!"), lines.*text.line);
+      EXPECT_EQ(ProbedText("UnAvailable?!"), lines.*text.line);
     }
   }
 }
@@ -213,12 +213,12 @@ TEST_F(MemoryText, ReadsOnlyWhatTheProcessCanRead) {
   std::memcpy(base_, "Award BIOS", 11);
   for (bool guarded : {false, true}) {
     SCOPED_TRACE(guarded ? "with the guarded check" : "memory query only");
-    EXPECT_EQ(ReportLine("Award BIOS"), ReadMemoryText(At(0), guarded));
-    EXPECT_EQ(ReportLine(std::string(kBiosTextCapacity, 'x')), ReadMemoryText(At(100), guarded));
-    EXPECT_EQ(ReportLine("xxx"), ReadMemoryText(At(page_ - 3), guarded));
-    EXPECT_EQ(ReportLine("UnAvailable?!"), ReadMemoryText(At(page_), guarded));
-    EXPECT_EQ(ReportLine("UnAvailable?!"), ReadMemoryText(At(2 * page_), guarded));
-    EXPECT_EQ(ReportLine("UnAvailable?!"), ReadMemoryText(0, guarded));
+    EXPECT_EQ(ProbedText("Award BIOS"), ReadMemoryText(At(0), guarded));
+    EXPECT_EQ(ProbedText(std::string(kBiosTextCapacity, 'x')), ReadMemoryText(At(100), guarded));
+    EXPECT_EQ(ProbedText("xxx"), ReadMemoryText(At(page_ - 3), guarded));
+    EXPECT_EQ(ProbedText("UnAvailable?!"), ReadMemoryText(At(page_), guarded));
+    EXPECT_EQ(ProbedText("UnAvailable?!"), ReadMemoryText(At(2 * page_), guarded));
+    EXPECT_EQ(ProbedText("UnAvailable?!"), ReadMemoryText(0, guarded));
   }
 }
 
@@ -243,7 +243,7 @@ TEST(Uptime, WritesBootDateTimeAndActiveTime) {
   EXPECT_TRUE(
       std::regex_match(*lines.bootTime, std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]")))
       << *lines.bootTime;
-  EXPECT_EQ(ReportLine("1 Hour, 0 Minutes, 0 Seconds."), lines.activeTime);
+  EXPECT_EQ(ProbedText("1 Hour, 0 Minutes, 0 Seconds."), lines.activeTime);
   EXPECT_EQ(kUnknownLine, ReadUptimeLines(3600, 0).activeTime);
 }
 

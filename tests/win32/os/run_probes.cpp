@@ -16,12 +16,14 @@
 namespace corvane {
 namespace {
 
-// The labels one section of the run writes from these findings.
-void Print(const RunFindings& findings, CollectionStep section) {
+// The fields one section of the run writes from these findings.
+void Print(const RunFindings& findings, RunSection section) {
   for (const ReportFieldSource& source : ReportFieldSources()) {
     if (source.section != section) continue;
-    const ReportLine line = source.line(findings);
-    std::printf("%s: %s\n", source.field, line ? line->c_str() : "(kept)");
+    const ProbedText line = source.line(findings);
+    const FieldInfo& field = Describe(source.field);
+    std::printf("%s/%s %s\n", SectionCaption(field.section), field.caption,
+                line ? line->c_str() : "(kept)");
   }
 }
 
@@ -38,8 +40,8 @@ void RunFamily(bool ntFamily) {
   findings.environment = ReadEnvironmentLines(ReadVersionRecord());
   ReadRegistryEnvironment(registry, ntFamily, findings.environment);
   findings.bios = ntFamily ? ReadRegistryBios(registry) : ReadBiosArea();
-  Print(findings, CollectionStep::Environment);
-  Print(findings, CollectionStep::Bios);
+  Print(findings, RunSection::Environment);
+  Print(findings, RunSection::Bios);
 
   const DeviceClassRoot root = DeviceClassRootFor(ntFamily);
   std::vector<std::string> list;
@@ -51,7 +53,7 @@ void RunFamily(bool ntFamily) {
   }
   for (DeviceClass kind : {DeviceClass::Keyboard, DeviceClass::Mouse}) {
     const std::string path = FindDeviceKey(registry, root, DeviceClassName(kind, ntFamily), "");
-    const ReportLine line = DeviceDescriptionLine(registry, path);
+    const ProbedText line = DeviceDescriptionLine(registry, path);
     std::printf("%s: %s\n", DeviceClassName(kind, ntFamily), line ? line->c_str() : "(kept)");
   }
 }
@@ -65,7 +67,7 @@ void Run() {
   PrintList("video map adapter", list);
   RunFindings findings;
   findings.uptime = ReadUptimeLines(3600, 1);
-  Print(findings, CollectionStep::TimeSinceBoot);
+  Print(findings, RunSection::TimeSinceBoot);
 }
 
 }  // namespace

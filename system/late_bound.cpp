@@ -1,4 +1,4 @@
-#include "framework/LateBound.h"
+#include "system/late_bound.h"
 
 namespace corvane {
 

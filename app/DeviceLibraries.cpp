@@ -1,15 +1,14 @@
-#include "probes/devices/device_libraries.h"
-
-#include <initializer_list>
+#include "app/DeviceLibraries.h"
 
 #include "framework/Application.h"
-#include "framework/LateBound.h"
+#include "probes/devices/device_libraries.h"
 #include "probes/devices/multimedia.h"
+#include "system/late_bound.h"
 
 namespace corvane {
 
 void LoadDeviceLibrariesWhenShown(TApplication& application) {
-  for (const char* library : {kMultimediaLibrary, kSpoolerLibrary, kSocketsLibrary}) {
+  for (const char* library : kDeviceLibraries) {
     application.AfterShown([library] { LoadLateBoundLibrary(library); });
   }
   application.AfterShown(WakeMultimediaDrivers);
