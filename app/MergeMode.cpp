@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/FaultGuard.h"
 #include "app/all_or_nothing.h"
 #include "app/command_line.h"
 #include "app/save_texts.h"
@@ -183,7 +184,9 @@ int Merge(const std::string& folderPath, const std::string& tablePath) {
 }  // namespace
 
 int RunMergeMode(const std::string& folder, const std::string& table) {
+  // A fault is a table not written, said on the error output.
   SilenceSystemErrorBoxes();
+  EndProgramOnFault(kExitReportNotWritten, TellScript);
   try {
     return Merge(folder, table);
   } catch (const std::exception& failure) {
