@@ -92,7 +92,7 @@ TEST(FormatCsvReport, WritesEveryCellOfAWholeMachine) {
   AppendCsvRecord(header, CsvReportColumns());
   EXPECT_EQ(header +
                 "LAB-PC7,2026-12-13 09:05:03,0.99,LAB-PC7,192.168.10.7,"
-                "\" A: [FLOPPY];  C: [HARD DISC]  \"\"SYSTEM\"\"   NTFS\",255 Mb [98 Mb free],"
+                "\" A: [DISC DRIVE];  C: [HARD DISC]  \"\"SYSTEM\"\"   NTFS\",255 Mb [98 Mb free],"
                 "AT/AT COMPATIBLE,01/13/99,Award Medallion BIOS v6.0,-,"
                 "Intel Pentium III (Katmai),GenuineIntel,551.27 Mhz,1,Primary,3,"
                 "FPU RDTSC MMX iSSE APIC,"
