@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
 #include <cctype>
+#include <initializer_list>
+#include <optional>
 
 namespace corvane {
 namespace {
@@ -25,11 +27,23 @@ LaunchRequest Bad(std::string problem) {
   return request;
 }
 
-LaunchRequest ParseReport(const std::vector<std::string>& arguments) {
-  if (arguments.size() < 2 || arguments[1].empty()) {
-    return Bad("no file given after " + arguments[0]);
+// Nothing when the option is followed by its operands, one argument for each
+// and none empty, and by nothing else; otherwise what is wrong.
+std::optional<LaunchRequest> OperandProblem(const std::vector<std::string>& arguments,
+                                            std::initializer_list<const char*> operands) {
+  size_t next = 1;
+  for (const char* operand : operands) {
+    if (next >= arguments.size() || arguments[next].empty()) {
+      return Bad(std::string("no ") + operand + " given after " + arguments[next - 1]);
+    }
+    ++next;
   }
-  if (arguments.size() > 2) return Bad("unexpected argument " + arguments[2]);
+  if (arguments.size() > next) return Bad("unexpected argument " + arguments[next]);
+  return std::nullopt;
+}
+
+LaunchRequest ParseReport(const std::vector<std::string>& arguments) {
+  if (std::optional<LaunchRequest> bad = OperandProblem(arguments, {"file"})) return *bad;
   LaunchRequest request;
   request.mode = LaunchMode::Report;
   request.reportPath = arguments[1];
@@ -37,13 +51,9 @@ LaunchRequest ParseReport(const std::vector<std::string>& arguments) {
 }
 
 LaunchRequest ParseMerge(const std::vector<std::string>& arguments) {
-  if (arguments.size() < 2 || arguments[1].empty()) {
-    return Bad("no folder given after " + arguments[0]);
+  if (std::optional<LaunchRequest> bad = OperandProblem(arguments, {"folder", "table file"})) {
+    return *bad;
   }
-  if (arguments.size() < 3 || arguments[2].empty()) {
-    return Bad("no table file given after " + arguments[1]);
-  }
-  if (arguments.size() > 3) return Bad("unexpected argument " + arguments[3]);
   LaunchRequest request;
   request.mode = LaunchMode::Merge;
   request.mergeFolder = arguments[1];
