@@ -101,6 +101,11 @@ SystemError ListTables(const FullPath& folder, const TableInFolder& table,
   return kNoError;
 }
 
+// A search in a folder that is not there, or that is a file.
+bool NamesNoFolder(SystemError error) {
+  return error == ERROR_PATH_NOT_FOUND || error == ERROR_DIRECTORY || error == ERROR_INVALID_NAME;
+}
+
 // Reads a whole file into `text`, whose room is kept from file to file.
 std::optional<SkipReason> ReadTable(const std::string& path, std::string& text,
                                     SystemError& error) {
@@ -134,16 +139,17 @@ void TellSkipped(const std::string& name, SkipReason reason, SystemError error) 
 }
 
 int Merge(const std::string& folderPath, const std::string& tablePath) {
-  const DWORD attributes = GetFileAttributesA(folderPath.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    TellScript("no folder " + folderPath);
-    return kExitBadArguments;
-  }
+  // The search itself says whether the folder is there: asking a share's
+  // root for its attributes fails on some systems.
   const std::optional<FullPath> folder = Full(AsFolder(folderPath));
   std::vector<std::string> names;
   const SystemError listed =
       folder ? ListTables(*folder, TableInFolder(*folder, Full(tablePath)), names)
              : static_cast<SystemError>(ERROR_FILENAME_EXCED_RANGE);
+  if (NamesNoFolder(listed)) {
+    TellScript("no folder " + folderPath);
+    return kExitBadArguments;
+  }
   if (listed != kNoError) {
     TellScript("could not read the folder " + folderPath + ": " + SystemErrorReason(listed));
     return kExitReportNotWritten;
