@@ -67,9 +67,12 @@ int RunReportMode(const std::string& path) {
   SilenceSystemErrorBoxes();
   EndProgramOnFault(kExitReportNotWritten, TellScript);
   try {
-    const SystemError error = WriteFileAllOrNothing(path, FormatReportFile(CollectReport(), path));
+    std::string oldContentsIn;
+    const SystemError error =
+        WriteFileAllOrNothing(path, FormatReportFile(CollectReport(), path), &oldContentsIn);
     if (error == kNoError) return kExitReportWritten;
     TellScript("could not write " + path + ": " + SystemErrorReason(error));
+    if (!oldContentsIn.empty()) TellScript(OldContentsText(oldContentsIn));
   } catch (const std::exception& failure) {
     TellScript(std::string("could not make the report: ") + failure.what());
   } catch (...) {

@@ -20,8 +20,8 @@ namespace {
 constexpr const char kCreditLine[] = "Corvane  -  free system info";
 constexpr const char kCreditHint[] =
     "Corvane was written by\r\nthe Corvane contributors:\r\ndesign, probes, skin and tests";
-constexpr const char kWebAddress[] = "www.corvane.example";
-constexpr const char kWebTarget[] = "http://www.corvane.example/";
+constexpr const char kWebAddress[] = "corvane.example";
+constexpr const char kWebTarget[] = "http://corvane.example/";
 
 // A flat black button with a grey border and a light orange caption on hover.
 THoverButton* PlaceButton(TSysForm* form, const char* name, int top, const char* caption,

@@ -1,4 +1,4 @@
-// Ctrl+S: the page as plain text, saved where the user chooses.
+// Ctrl+S: the report as plain text, saved where the user chooses.
 #include <windows.h>
 #include <commdlg.h>
 
@@ -24,8 +24,15 @@ std::string ComputerName() {
   return std::string(name, length);
 }
 
-// The system's Save As dialog; an empty path when the user cancels or no dialog can be had.
-std::string AskSavePath(HWND owner, const std::string& suggestedName) {
+// What the Save As dialog gave: a path, nothing when the user cancelled, or
+// why it could not give one.
+struct SaveAnswer {
+  std::string path;
+  std::string failure;
+};
+
+// The system's Save As dialog.
+SaveAnswer AskSavePath(HWND owner, const std::string& suggestedName) {
   char path[kFileNameCapacity] = {};
   lstrcpynA(path, suggestedName.c_str(), kFileNameCapacity);
   OPENFILENAMEA dialog;
@@ -42,19 +49,35 @@ std::string AskSavePath(HWND owner, const std::string& suggestedName) {
                  OFN_NOCHANGEDIR;
   static const auto getSaveFileName =
       LateBound<decltype(&GetSaveFileNameA)>("comdlg32.dll", "GetSaveFileNameA");
-  if (!getSaveFileName || !getSaveFileName(&dialog)) return std::string();
-  return path;
+  static const auto extendedError =
+      LateBound<decltype(&CommDlgExtendedError)>("comdlg32.dll", "CommDlgExtendedError");
+  if (!getSaveFileName || !extendedError) {
+    return {std::string(), "The Save As dialog is not available on this system."};
+  }
+  if (getSaveFileName(&dialog)) return {path, std::string()};
+  // No extended error: the user cancelled.
+  const DWORD failure = extendedError();
+  return {std::string(), failure ? SaveDialogFailureText(failure) : std::string()};
+}
+
+void ShowError(HWND owner, const std::string& message, const std::string& title) {
+  MessageBoxA(owner, message.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
 }
 
 }  // namespace
 
 void TSysForm::SaveReportAs() {
-  const std::string path = AskSavePath(Handle(), SuggestedReportName(ComputerName()));
-  if (path.empty()) return;
-  const SystemError error = WriteFileAllOrNothing(path, ReportText());
+  const SaveAnswer answer = AskSavePath(Handle(), SuggestedReportName(ComputerName()));
+  if (!answer.failure.empty()) {
+    ShowError(Handle(), SaveDialogFailureMessage(answer.failure), Caption());
+    return;
+  }
+  if (answer.path.empty()) return;
+  std::string oldContentsIn;
+  const SystemError error = WriteFileAllOrNothing(answer.path, ReportText(), &oldContentsIn);
   if (error == kNoError) return;
-  const std::string message = SaveFailureText(path, SystemErrorReason(error));
-  MessageBoxA(Handle(), message.c_str(), Caption().c_str(), MB_OK | MB_ICONERROR);
+  ShowError(Handle(), SaveFailureText(answer.path, SystemErrorReason(error), oldContentsIn),
+            Caption());
 }
 
 }  // namespace corvane

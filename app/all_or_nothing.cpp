@@ -32,17 +32,18 @@ std::string FreeWorkingName(const FileStore& store, const std::string& folder, u
 
 // Without a one-step replace: the old file moves aside, the new one takes its
 // name, and only then is the old one removed. When the new one cannot take the
-// name the old one is put back.
+// name the old one is put back; should even that fail, the old contents stay
+// in the file set aside, which oldContentsIn then names.
 SystemError SwapIntoPlace(FileStore& store, const std::string& working, const std::string& target,
-                          const std::string& folder, uint32_t nameSeed) {
+                          const std::string& folder, uint32_t nameSeed,
+                          std::string* oldContentsIn) {
   const std::string aside = FreeWorkingName(store, folder, nameSeed);
   if (aside.empty()) return kErrorFileExists;
   SystemError error = store.Rename(target, aside);
   if (error != kNoError) return error;
   error = store.Rename(working, target);
   if (error != kNoError) {
-    // Should even this fail, the old contents stay in the file set aside.
-    store.Rename(aside, target);
+    if (store.Rename(aside, target) != kNoError && oldContentsIn) *oldContentsIn = aside;
     return error;
   }
   store.Remove(aside);
@@ -59,7 +60,9 @@ std::string WorkingFileName(const std::string& folder, uint32_t number) {
 
 SystemError WriteAllOrNothing(FileStore& store, const std::string& target,
                               const std::string& folder, const std::string& bytes,
-                              uint32_t nameSeed) {
+                              uint32_t nameSeed, std::string* oldContentsIn) {
+  // Every working name is as long as the first.
+  if (WorkingFileName(folder, nameSeed).size() >= kPathLimit) return kErrorPathTooLong;
   const PathKind kind = store.Kind(target);
   if (kind == PathKind::ReadOnlyFile || kind == PathKind::Folder) return kErrorAccessDenied;
   std::string working;
@@ -70,7 +73,7 @@ SystemError WriteAllOrNothing(FileStore& store, const std::string& target,
   } else if (store.ReplacesInOneStep()) {
     error = store.Replace(working, target);
   } else {
-    error = SwapIntoPlace(store, working, target, folder, nameSeed + kNameAttempts);
+    error = SwapIntoPlace(store, working, target, folder, nameSeed + kNameAttempts, oldContentsIn);
   }
   if (error != kNoError) store.Remove(working);
   return error;

@@ -3,6 +3,7 @@
 // folder, which then takes the target's place. When any step fails the target
 // is left as it was and nothing else is left behind.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +16,10 @@ using SystemError = uint32_t;
 inline constexpr SystemError kNoError = 0;
 inline constexpr SystemError kErrorAccessDenied = 5;
 inline constexpr SystemError kErrorFileExists = 80;
+inline constexpr SystemError kErrorPathTooLong = 206;
+
+// A path the system's file calls take has fewer characters than this.
+inline constexpr size_t kPathLimit = 260;
 
 enum class PathKind { Missing, File, ReadOnlyFile, Folder };
 
@@ -46,16 +51,20 @@ std::string WorkingFileName(const std::string& folder, uint32_t number);
 
 // Writes bytes to target (a file in folder) all or nothing. Working files are
 // numbered from nameSeed on. A read-only target or a folder is refused as the
-// system refuses them: access denied.
+// system refuses them: access denied; a folder whose path leaves no room for a
+// working file's name, as a path too long. Should the old contents, once set
+// aside, not go back under the target's name, oldContentsIn (when given) names
+// the file that holds them.
 SystemError WriteAllOrNothing(FileStore& store, const std::string& target,
                               const std::string& folder, const std::string& bytes,
-                              uint32_t nameSeed);
+                              uint32_t nameSeed, std::string* oldContentsIn = nullptr);
 
 // This machine's files.
 std::unique_ptr<FileStore> MakeSystemFileStore();
 
 // The write on this machine's files, for a path as the user gave it (relative
 // to the current folder, or full).
-SystemError WriteFileAllOrNothing(const std::string& path, const std::string& bytes);
+SystemError WriteFileAllOrNothing(const std::string& path, const std::string& bytes,
+                                  std::string* oldContentsIn = nullptr);
 
 }  // namespace corvane

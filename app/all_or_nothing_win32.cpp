@@ -7,6 +7,7 @@ namespace corvane {
 namespace {
 
 constexpr DWORD kPathCapacity = MAX_PATH;
+static_assert(kPathCapacity == kPathLimit, "the write's limit is the system's");
 
 SystemError WriteAndFlush(HANDLE file, const std::string& bytes) {
   DWORD written = 0;
@@ -75,18 +76,20 @@ std::unique_ptr<FileStore> MakeSystemFileStore() {
   return std::make_unique<Win32FileStore>(ReadVersionRecord().IsNtFamily());
 }
 
-SystemError WriteFileAllOrNothing(const std::string& path, const std::string& bytes) {
+SystemError WriteFileAllOrNothing(const std::string& path, const std::string& bytes,
+                                  std::string* oldContentsIn) {
   char full[kPathCapacity];
   char* namePart = nullptr;
   const DWORD length = GetFullPathNameA(path.c_str(), kPathCapacity, full, &namePart);
   if (length == 0) return GetLastError();
-  if (length >= kPathCapacity) return ERROR_FILENAME_EXCED_RANGE;
+  if (length >= kPathCapacity) return kErrorPathTooLong;
   // A path that ends in a separator names a folder, not a file.
   if (!namePart || *namePart == '\0') return ERROR_INVALID_NAME;
   const std::string target(full, length);
   const std::string folder(full, static_cast<size_t>(namePart - full));
   const uint32_t nameSeed = GetTickCount() ^ GetCurrentProcessId();
-  return WriteAllOrNothing(*MakeSystemFileStore(), target, folder, bytes, nameSeed);
+  return WriteAllOrNothing(*MakeSystemFileStore(), target, folder, bytes, nameSeed,
+                           oldContentsIn);
 }
 
 }  // namespace corvane

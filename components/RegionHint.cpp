@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "components/BalloonHint.h"
+#include "components/MonitorArea.h"
 #include "components/balloon_placement.h"
 #include "components/balloon_shape.h"
 #include "components/cursor_margin.h"
@@ -15,6 +16,10 @@ constexpr BYTE kFirstVersionWithToolWindows = 4;
 constexpr uint32_t kNoPixel = 0xFFFFFFFF;
 
 POINT ToPoint(const BalloonPoint& point) { return {point.x, point.y}; }
+
+BalloonRect ToBalloonRect(const RECT& rect) {
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
 
 TOwnedRegion CreateBodyRegion(THintStyle style, const BalloonRect& band,
                               const BalloonSettings& settings) {
@@ -142,8 +147,8 @@ void TRegionHint::ActivateHint(RECT rect, const std::string& text) {
   const int32_t margin = NeedsCursorMargin(working.displayedHint) ? CursorMargin() : 0;
   const BalloonPlacement placement =
       PlaceBalloon({{cursor.x, cursor.y}, size.width, size.height, working.displayedHint, margin,
-                    GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                    working.direction, working.belowCursor});
+                    ToBalloonRect(MonitorAreaAt(cursor)), working.direction,
+                    working.belowCursor});
   working.direction = placement.direction;
   working.belowCursor = placement.belowCursor;
   if (manager) manager->Working() = working;

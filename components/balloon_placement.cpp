@@ -43,10 +43,10 @@ Span HorizontalSpan(Horizontal side, const PlacementInput& in) {
 
 BalloonPlacement PlaceAuto(const PlacementInput& in, int64_t margin) {
   Span horizontal = HorizontalSpan(Horizontal::Right, in);
-  if (horizontal.high > in.screenWidth) horizontal.low = int64_t{in.screenWidth} - in.width;
+  if (horizontal.high > in.monitor.right) horizontal.low = int64_t{in.monitor.right} - in.width;
   Span vertical = VerticalSpan(Vertical::Below, in, margin);
   bool below = in.belowCursor;
-  if (vertical.high > in.screenHeight) {
+  if (vertical.high > in.monitor.bottom) {
     vertical = VerticalSpan(Vertical::Above, in, margin);
     below = false;
   }
@@ -56,13 +56,15 @@ BalloonPlacement PlaceAuto(const PlacementInput& in, int64_t margin) {
 BalloonPlacement PlaceFixed(const PlacementInput& in, int64_t margin) {
   Horizontal horizontalSide = HorizontalOf(in.direction);
   Span horizontal = HorizontalSpan(horizontalSide, in);
-  if (horizontalSide == Horizontal::Right ? horizontal.high > in.screenWidth : horizontal.low < 0) {
+  if (horizontalSide == Horizontal::Right ? horizontal.high > in.monitor.right
+                                          : horizontal.low < in.monitor.left) {
     horizontalSide = horizontalSide == Horizontal::Right ? Horizontal::Left : Horizontal::Right;
     horizontal = HorizontalSpan(horizontalSide, in);
   }
   Vertical verticalSide = VerticalOf(in.direction);
   Span vertical = VerticalSpan(verticalSide, in, margin);
-  if (verticalSide == Vertical::Above ? vertical.low < 0 : vertical.high > in.screenHeight) {
+  if (verticalSide == Vertical::Above ? vertical.low < in.monitor.top
+                                      : vertical.high > in.monitor.bottom) {
     verticalSide = verticalSide == Vertical::Above ? Vertical::Below : Vertical::Above;
     vertical = VerticalSpan(verticalSide, in, margin);
   }

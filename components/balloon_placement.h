@@ -1,7 +1,7 @@
 #pragma once
 // Where a balloon goes around the mouse cursor: the display mode a hint
 // resolves to, and the side of the cursor it takes, flipped or shifted at the
-// screen's edges.
+// edges of the monitor the cursor is on.
 
 #include <cstdint>
 
@@ -23,7 +23,7 @@ struct PlacementInput {
   int32_t width, height;  // the window's size
   TDisplayedHint displayMode;
   int32_t cursorMargin;   // used only under dhOutCursorPoint
-  int32_t screenWidth, screenHeight;
+  BalloonRect monitor;    // the monitor under the cursor, in screen coordinates
   THintDirection direction;
   bool belowCursor;
 };
@@ -39,8 +39,9 @@ struct BalloonPlacement {
 };
 
 // The window's top-left corner. The horizontal correction comes before the
-// vertical one; hdAuto shifts left at the right edge and goes above the cursor
-// at the bottom edge, the fixed directions flip to the other side instead.
+// vertical one; hdAuto shifts left at the monitor's right edge and goes above
+// the cursor at its bottom edge, the fixed directions flip to the other side
+// instead. A monitor left of or above the primary one has negative edges.
 BalloonPlacement PlaceBalloon(const PlacementInput& input);
 
 }  // namespace corvane

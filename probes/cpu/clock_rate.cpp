@@ -1,5 +1,6 @@
 #include "probes/cpu/clock_rate.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "probes/cpu/features.h"
@@ -11,12 +12,22 @@ namespace {
 constexpr double kHzToMHz = 0.000001;
 constexpr uint32_t kTickInterval = 1000;  // milliseconds
 constexpr size_t kSpeedTextSize = 64;     // fits any 64-bit rate in MHz
+// A bracket of two counter reads around one time stamp takes a few microseconds; one that
+// took longer than 10 us was interrupted and is read again, up to a few times.
+constexpr int64_t kNarrowBracketsPerSecond = 100000;
+constexpr int kBracketTries = 16;
 
 bool HasTimeStampCounter(uint32_t featureFlags) {
   return (featureFlags & kTimeStampCounterFlag) != 0;
 }
 
 int64_t Magnitude(int64_t value) { return value < 0 ? -value : value; }
+
+// At least one tick, so that a slow counter's bracket can count as narrow.
+int64_t NarrowBracketLimit(int64_t frequency) {
+  const int64_t limit = frequency / kNarrowBracketsPerSecond;
+  return limit > 0 ? limit : 1;
+}
 
 }  // namespace
 
@@ -30,15 +41,28 @@ ClockMeter::ClockMeter(ClockState& state, TimeSources& sources, uint32_t feature
 
 int64_t ClockMeter::GetTimeStamp() { return corvane::GetTimeStamp(featureFlags_, sources_); }
 
-void ClockMeter::StartTiming() {
-  state_.TimingStart = GetTimeStamp();
+void ClockMeter::StartTiming(const BracketedTimeStamp& start) {
+  state_.TimingStart = start.timeStamp;
   state_.TimingStop = 0;
   state_.TimingElapsed = 0;
 }
 
-void ClockMeter::StopTiming() {
-  state_.TimingStop = GetTimeStamp();
+void ClockMeter::StopTiming(const BracketedTimeStamp& stop) {
+  state_.TimingStop = stop.timeStamp;
   state_.TimingElapsed = state_.TimingStop - state_.TimingStart;
+}
+
+BracketedTimeStamp ClockMeter::ReadBracketedTimeStamp(int64_t narrowLimit) {
+  BracketedTimeStamp narrowest;
+  for (int attempt = 0; attempt < kBracketTries; ++attempt) {
+    BracketedTimeStamp bracket;
+    bracket.counterBefore = sources_.PerformanceCounter();
+    bracket.timeStamp = GetTimeStamp();
+    bracket.counterAfter = sources_.PerformanceCounter();
+    if (attempt == 0 || bracket.Width() < narrowest.Width()) narrowest = bracket;
+    if (narrowest.Width() <= narrowLimit) break;
+  }
+  return narrowest;
 }
 
 int64_t ClockMeter::MeasureClockRate(uint16_t seconds) {
@@ -46,13 +70,16 @@ int64_t ClockMeter::MeasureClockRate(uint16_t seconds) {
   const std::optional<int64_t> frequency = sources_.PerformanceFrequency();
   if (!frequency || *frequency <= 0 || seconds == 0) return 0;
 
-  const int64_t target = seconds * *frequency + sources_.PerformanceCounter();
-  StartTiming();
+  const int64_t narrowLimit = NarrowBracketLimit(*frequency);
+  const BracketedTimeStamp start = ReadBracketedTimeStamp(narrowLimit);
+  const int64_t target = seconds * *frequency + start.counterAfter;
+  StartTiming(start);
   while (target > sources_.PerformanceCounter()) {
   }
-  StopTiming();
+  const BracketedTimeStamp stop = ReadBracketedTimeStamp(narrowLimit);
+  StopTiming(stop);
 
-  const int64_t rate = RoundedQuotient(state_.TimingElapsed, seconds);
+  const int64_t rate = RateOverInterval(start, stop, *frequency);
   state_.ClockMHz = static_cast<double>(rate) * kHzToMHz;
   return rate;
 }
@@ -81,6 +108,24 @@ SpeedReading ClockMeter::MeasureSpeed() {
   state_.ClockRate = 0;
   state_.ClockMHz = 0;
   return {false, false};
+}
+
+int64_t RateOverInterval(const BracketedTimeStamp& start, const BracketedTimeStamp& stop,
+                         int64_t frequency) {
+  // Twice the interval, so that the middles stay whole numbers.
+  const int64_t doubleInterval =
+      (stop.counterBefore + stop.counterAfter) - (start.counterBefore + start.counterAfter);
+  if (doubleInterval <= 0) return 0;
+  const int64_t ticks = stop.timeStamp - start.timeStamp;
+  int64_t product = 0;
+  if (!__builtin_mul_overflow(ticks, frequency, &product) &&
+      !__builtin_add_overflow(product, product, &product))
+    return RoundedQuotient(product, doubleInterval);
+  // A counter that runs near the processor's own rate outgrows 64 bits here; the 64-bit
+  // mantissa of long double holds the product, and rounding to nearest takes halves to even.
+  return static_cast<int64_t>(std::nearbyint(static_cast<long double>(ticks) * 2 *
+                                             static_cast<long double>(frequency) /
+                                             doubleInterval));
 }
 
 int64_t RoundedQuotient(int64_t numerator, int64_t denominator) {

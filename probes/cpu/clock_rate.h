@@ -39,6 +39,23 @@ int64_t GetTimeStamp(uint32_t featureFlags, TimeSources& sources);
 // win32 tree only.
 int64_t GetTimeStamp(const TCPUID* probe);
 
+// One time stamp read between two reads of the performance counter. The
+// counter's value at the time stamp lies between the two; a wide bracket means
+// the thread was interrupted beside its time stamp.
+struct BracketedTimeStamp {
+  int64_t counterBefore = 0;
+  int64_t timeStamp = 0;
+  int64_t counterAfter = 0;
+  int64_t Width() const { return counterAfter - counterBefore; }
+};
+
+// Time-stamp ticks per second between two bracketed time stamps: their ticks
+// over the performance-counter interval between the brackets' middles, rounded
+// to the nearest whole number (halves to even). 0 when that interval is not
+// positive. frequency > 0.
+int64_t RateOverInterval(const BracketedTimeStamp& start, const BracketedTimeStamp& stop,
+                         int64_t frequency);
+
 // How the speed step ended: whether a rate was measured (the speed line shows it) and the
 // RDTSC indicator.
 struct SpeedReading {
@@ -52,11 +69,16 @@ class ClockMeter {
   ClockMeter(ClockState& state, TimeSources& sources, uint32_t featureFlags);
 
   int64_t GetTimeStamp();
-  void StartTiming();
-  void StopTiming();
+  // TimingStart from the bracket's time stamp; TimingStop and TimingElapsed 0.
+  void StartTiming(const BracketedTimeStamp& start);
+  // TimingStop from the bracket's time stamp, and TimingElapsed.
+  void StopTiming(const BracketedTimeStamp& stop);
 
-  // Time-stamp ticks per second over the given seconds of the performance counter, also stored
-  // in ClockMHz. 0, with ClockMHz untouched, without a performance counter or for 0 seconds.
+  // Time-stamp ticks per second across a busy wait of the given seconds of the performance
+  // counter, also stored in ClockMHz. The ticks are divided by the counter's interval as
+  // measured between the two ends, not by the seconds asked for: the wait ends only when the
+  // thread next runs, which on a busy machine may be well past its target. 0, with ClockMHz
+  // untouched, without a performance counter or for 0 seconds.
   int64_t MeasureClockRate(uint16_t seconds);
 
   // Time-stamp ticks across one second of the millisecond tick count, starting on a tick edge.
@@ -68,6 +90,10 @@ class ClockMeter {
   const ClockState& State() const { return state_; }
 
  private:
+  // A time stamp whose bracket is at most narrowLimit counter ticks wide, read again when the
+  // thread was interrupted beside it; after a few tries the narrowest.
+  BracketedTimeStamp ReadBracketedTimeStamp(int64_t narrowLimit);
+
   ClockState& state_;     // not owned
   TimeSources& sources_;  // not owned
   uint32_t featureFlags_;

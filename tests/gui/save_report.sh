@@ -112,4 +112,42 @@ gui_wait_for "the message to close" '! gui_dialog_open' 10
 expect_eq "read-only file after the failed save" "old report" "$(tr -d '\r' <"$reports/locked.txt")"
 expect_eq "files after the failed save" "$(printf 'by script.txt\nlocked.txt\npage.txt')" \
   "$(ls "$reports")"
+
+# expect_failure_message FIRST-LINE REASON: the message over the window, then closed.
+expect_failure_message() {
+  local message
+  gui_wait_for "a message" '[ -n "$(gui_dialog message)" ]' 10
+  message=$(gui_dialog message)
+  expect_eq "first line of the message" "$1" "$(printf '%s\n' "$message" | head -n 1)"
+  expect_eq "reason in the message" "$2" "$(printf '%s\n' "$message" | sed -n '$p')"
+  gui_key Return
+  gui_wait_for "the message to close" '! gui_dialog_open' 10
+}
+
+# A file whose own path fits, in a folder that leaves no room for the working
+# file beside it (12 characters more): the save says that the path is too long.
+deep_a=$(printf 'd%.0s' $(seq 1 120))
+deep_b=$(printf 'e%.0s' $(seq 1 120))
+mkdir -p "$reports/$deep_a/$deep_b"
+gui_open_save_dialog
+gui_type_name "C:\\reports\\$deep_a\\$deep_b\\a.txt"
+gui_key Return
+expect_failure_message "The report could not be saved to" "The path is too long."
+expect_eq "files in the deep folder" "" "$(ls "$reports/$deep_a/$deep_b")"
+
+# A Save As dialog that fails (here one that answers as for a name longer
+# than its buffer, put in by tests/gui/tools/gui_hook.cpp: typing such a name
+# overruns a buffer inside Wine's own dialog) is no Cancel: the message says
+# why nothing was saved. The program asks for the dialog once, at its first
+# Ctrl+S, so a new one is started for this.
+gui_click_quit
+gui_wait_for "the program to end" '! kill -0 "$GUI_PID" 2>/dev/null' 15
+gui_launch
+wine "$GUI_INJECT" "$GUI_HOOK" HookFailingSaveDialog >/dev/null 2>&1 || gui_fail "could not hook"
+gui_click_banner
+gui_key ctrl+s
+expect_failure_message "The report could not be saved." \
+  "The name typed is longer than a path may be."
+expect_eq "files after the failed dialog" "$(printf 'by script.txt\n%s\nlocked.txt\npage.txt' "$deep_a")" \
+  "$(ls "$reports")"
 gui_finish

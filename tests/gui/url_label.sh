@@ -42,7 +42,19 @@ gui_screenshot url-label-pressed
 
 xdotool mouseup 1
 gui_wait_for "the handler opening the address" '[ -s "$marker" ]' 15
-expect_eq "what the handler was given" '"http://www.corvane.example/"' "$(tr -d '\r' <"$marker")"
+expect_eq "what the handler was given" '"http://corvane.example/"' "$(tr -d '\r' <"$marker")"
 gui_wait_for "the label white again" '[ "$(label_colour FF0000)" -eq 0 ]' 10
 [ "$(label_colour FFFFFF)" -gt 0 ] || gui_fail "the visited label is not white"
+
+# The address shows whole: its white text, underline and all, ends inside the
+# label, clear of the label's outermost columns on either side. The pointer
+# and its balloon hint are away from the label first.
+xdotool mousemove 0 0
+gui_wait_for "the balloon hint to go" '[ "$(gui_probe visible TRegionHint)" != 1 ]' 10
+edge=2
+expect_eq "white pixels in the label's left $edge columns" 0 \
+  "$(gui_count_colour FFFFFF "$screen_left" "$screen_top" "$edge" "$height")"
+expect_eq "white pixels in the label's right $edge columns" 0 \
+  "$(gui_count_colour FFFFFF $((screen_left + width - edge)) "$screen_top" "$edge" "$height")"
+gui_screenshot url-label-at-rest
 gui_finish

@@ -150,6 +150,46 @@ TEST(WriteAllOrNothing, TargetGetsTheBytesOrStaysAsItWasAndNothingIsLeftBehind) 
   }
 }
 
+// The target's own path fits, but the working file beside it would not: the
+// write says so before it touches anything.
+TEST(WriteAllOrNothing, RefusesAFolderThatLeavesNoRoomForTheWorkingFile) {
+  FakeStore store;
+  const std::string folder = "C:\\" + std::string(kPathLimit - 15, 'f') + "\\";
+  const std::string target = folder + "a.txt";
+  ASSERT_LT(target.size(), kPathLimit);
+  store.files[target] = "old report";
+  const std::map<std::string, std::string> before = store.files;
+  EXPECT_EQ(kErrorPathTooLong, WriteAllOrNothing(store, target, folder, kReport, kSeed));
+  EXPECT_EQ(before, store.files);
+  const std::string roomy(kPathLimit - 14, 'f');
+  EXPECT_EQ(kNoError, WriteAllOrNothing(store, roomy + "a.txt", roomy, kReport, kSeed))
+      << "a working name of 259 characters still fits";
+}
+
+// Without a one-step replace, the old file is set aside; should neither the
+// new file nor the old one take the name again, the caller learns which file
+// holds the old contents.
+TEST(WriteAllOrNothing, NamesTheFileHoldingTheOldContentsWhenTheyCannotGoBack) {
+  FakeStore store;
+  store.oneStep = false;
+  store.files[kTarget] = "old report";
+  store.failures = {{Op::Rename, 1, 5}, {Op::Rename, 2, 32}};
+  std::string oldContentsIn = "sentinel";
+  EXPECT_EQ(5u, WriteAllOrNothing(store, kTarget, kFolder, kReport, kSeed, &oldContentsIn));
+  ASSERT_NE("sentinel", oldContentsIn);
+  EXPECT_EQ("old report", store.files[oldContentsIn]);
+  EXPECT_EQ(0u, store.files.count(kTarget));
+
+  FakeStore putBack;
+  putBack.oneStep = false;
+  putBack.files[kTarget] = "old report";
+  putBack.failures = {{Op::Rename, 1, 5}};
+  std::string untouched = "sentinel";
+  EXPECT_EQ(5u, WriteAllOrNothing(putBack, kTarget, kFolder, kReport, kSeed, &untouched));
+  EXPECT_EQ("sentinel", untouched) << "the old contents went back under the name";
+  EXPECT_EQ("old report", putBack.files[kTarget]);
+}
+
 TEST(WorkingFileName, ShortNameInTheFolderNumberedInHex) {
   EXPECT_EQ("C:\\out\\~crv0010.tmp", WorkingFileName("C:\\out\\", 0x10));
   EXPECT_EQ("~crvBEEF.tmp", WorkingFileName("", 0xDEADBEEF));

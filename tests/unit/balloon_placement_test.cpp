@@ -13,6 +13,11 @@ void PrintTo(const BalloonPlacement& p, std::ostream* out) {
 
 namespace {
 
+constexpr BalloonRect kPrimary = {0, 0, 1024, 768};
+// A shorter monitor right of the primary one, and a taller one left of it and reaching above it.
+constexpr BalloonRect kRightOfPrimary = {1024, 0, 2048, 600};
+constexpr BalloonRect kLeftOfPrimary = {-1280, -200, 0, 824};
+
 TEST(ResolveDisplayMode, AutoPointsTheArrowOrGoesUnderTheCursorImage) {
   struct Case {
     TDisplayedHint requested;
@@ -35,13 +40,14 @@ TEST(ResolveDisplayMode, AutoPointsTheArrowOrGoesUnderTheCursorImage) {
   EXPECT_FALSE(NeedsCursorMargin(D::dhCursorPoint));
 }
 
-// A 116 x 73 balloon on a 1024 x 768 screen.
+// A 116 x 73 balloon, on a 1024 x 768 primary monitor unless a case names another.
 TEST(PlaceBalloon, FirstPlacementAndEveryCorrectionOfTheTable) {
   struct Case {
     const char* what;
     THintDirection direction;
     int32_t x, y;
     BalloonPlacement expected;
+    BalloonRect monitor = kPrimary;
   };
   using H = THintDirection;
   const Case kCases[] = {
@@ -67,11 +73,35 @@ TEST(PlaceBalloon, FirstPlacementAndEveryCorrectionOfTheTable) {
       {"down left in the corner", H::hdDownLeft, 50, 740, {50, 667, H::hdUpRight, true}},
       {"exactly at the edges: no correction", H::hdDownRight, 908, 695,
        {908, 695, H::hdDownRight, true}},
+      {"second monitor: auto below right, beyond the primary", H::hdAuto, 1500, 400,
+       {1500, 400, H::hdAuto, true}, kRightOfPrimary},
+      {"second monitor's right edge: auto shifted left", H::hdAuto, 2000, 400,
+       {1932, 400, H::hdAuto, true}, kRightOfPrimary},
+      {"second monitor's bottom edge: auto above", H::hdAuto, 1500, 560,
+       {1500, 487, H::hdAuto, false}, kRightOfPrimary},
+      {"second monitor's left edge: up left flips right", H::hdUpLeft, 1050, 400,
+       {1050, 327, H::hdUpRight, true}, kRightOfPrimary},
+      {"second monitor's right edge: down right flips left", H::hdDownRight, 2000, 400,
+       {1884, 400, H::hdDownLeft, true}, kRightOfPrimary},
+      {"second monitor's bottom edge: down right flips up", H::hdDownRight, 1500, 560,
+       {1500, 487, H::hdUpRight, true}, kRightOfPrimary},
+      {"exactly at the second monitor's edges: no correction", H::hdDownRight, 1932, 527,
+       {1932, 527, H::hdDownRight, true}, kRightOfPrimary},
+      {"left monitor's right edge: up right flips left", H::hdUpRight, -50, 400,
+       {-166, 327, H::hdUpLeft, true}, kLeftOfPrimary},
+      {"left monitor's left edge: down left flips right", H::hdDownLeft, -1250, 400,
+       {-1250, 400, H::hdDownRight, true}, kLeftOfPrimary},
+      {"left monitor above the primary: up left stays above", H::hdUpLeft, -600, -50,
+       {-716, -123, H::hdUpLeft, true}, kLeftOfPrimary},
+      {"left monitor's top edge: up left flips down", H::hdUpLeft, -600, -180,
+       {-716, -180, H::hdDownLeft, true}, kLeftOfPrimary},
+      {"left monitor below the primary: auto stays below", H::hdAuto, -600, 740,
+       {-600, 740, H::hdAuto, true}, kLeftOfPrimary},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
     const PlacementInput input = {{c.x, c.y}, 116, 73, TDisplayedHint::dhCursorPoint, 0,
-                                  1024, 768, c.direction, true};
+                                  c.monitor, c.direction, true};
     EXPECT_EQ(c.expected, PlaceBalloon(input));
   }
 }
@@ -98,7 +128,7 @@ TEST(PlaceBalloon, OnlyAHintUnderTheCursorImageKeepsItsMargin) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    const PlacementInput input = {{500, c.y}, 116, 73, c.mode, 20, 1024, 768, c.direction, true};
+    const PlacementInput input = {{500, c.y}, 116, 73, c.mode, 20, kPrimary, c.direction, true};
     EXPECT_EQ(c.expected, PlaceBalloon(input));
   }
 }

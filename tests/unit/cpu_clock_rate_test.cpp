@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 
 #include "tests/unit/cpu_fakes.h"
 
@@ -56,28 +57,89 @@ TEST(GetTimeStamp, IsZeroWithoutBit4AndThenExecutesNoRdtsc) {
   EXPECT_EQ(1, clocks.TimeStampReads());  // both halves from one read
 }
 
+TEST(RateOverInterval, DividesTheTicksByTheCounterIntervalBetweenTheBracketsMiddles) {
+  const struct {
+    const char* name;
+    BracketedTimeStamp start, stop;
+    int64_t frequency, rate;
+  } cases[] = {
+      {"one second", {1000, 5000, 1002}, {1001000, 233871000, 1001002}, 1000000, 233866000},
+      {"a second and a half", {0, 0, 0}, {1500000, 350799000, 1500000}, 1000000, 233866000},
+      {"brackets of different widths", {0, 0, 4}, {2000001, 467732000, 2000003}, 1000000,
+       233866000},
+      {"a half rounds to even, down", {0, 0, 0}, {2, 5, 2}, 1, 2},
+      {"a half rounds to even, up", {0, 0, 0}, {2, 7, 2}, 1, 4},
+      {"a counter at the processor's rate: beyond 64-bit products", {0, 0, 0},
+       {3000000000, 2600000000, 3000000000}, 3000000000, 2600000000},
+      {"no interval", {5, 1, 5}, {5, 2000, 5}, 1000000, 0},
+      {"a counter that went back", {9, 1, 9}, {5, 2000, 5}, 1000000, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.rate, RateOverInterval(c.start, c.stop, c.frequency));
+  }
+}
+
 TEST(MeasureClockRate, CountsTicksOverThePerformanceCounterInterval) {
   const struct {
+    const char* name;
     uint16_t seconds;
-    int64_t frequency;
-  } cases[] = {{1, 1000000}, {1, 3579545}, {2, 1193182}, {3, 10000000}};
+    int64_t frequency, pollMicroseconds;
+  } cases[] = {
+      {"1 s at 1 MHz", 1, 1000000, 1},
+      {"1 s of the power-management timer", 1, 3579545, 1},
+      {"2 s of the interval timer", 2, 1193182, 1},
+      {"3 s at 10 MHz", 3, 10000000, 1},
+      {"a slow counter: every bracket is wide", 1, 1000000, 100},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.seconds << " s at " << c.frequency << " Hz");
+    SCOPED_TRACE(c.name);
     FakeClocks clocks;
     clocks.frequency = c.frequency;
+    clocks.pollMicroseconds = c.pollMicroseconds;
     clocks.timeStampHz = 233866000;
     clocks.timeStampBase = 1000000000000ull;
     ClockState state;
     ClockMeter meter(state, clocks, kWithTsc);
 
     const int64_t rate = meter.MeasureClockRate(c.seconds);
-    // The loop stops at most one poll and one counter tick past the target (200 us of ticks).
-    EXPECT_LE(233866000, rate);
-    EXPECT_GE(233866000 + 46773 / c.seconds, rate);
+    EXPECT_NEAR(233866000, rate, 234) << "within a millionth";
     EXPECT_EQ(static_cast<double>(rate) * 0.000001, state.ClockMHz);
     EXPECT_LT(0, state.TimingStart);
     EXPECT_EQ(state.TimingStop - state.TimingStart, state.TimingElapsed);
-    EXPECT_EQ(2, clocks.TimeStampReads());
+    EXPECT_LE(c.seconds * int64_t{233866000}, state.TimingElapsed) << "the whole wait is timed";
+    if (c.pollMicroseconds == 1) {
+      EXPECT_EQ(2, clocks.TimeStampReads()) << "one time stamp at each end";
+    }
+  }
+}
+
+// Another program takes the processor for 15 ms beside one of the time stamps that end the
+// interval: the loop, or a bracket read, finishes only when the thread runs again.
+TEST(MeasureClockRate, KeepsItsRateWhenTheThreadIsAwayBesideATimeStamp) {
+  constexpr int64_t kAway = 15000;
+  const struct {
+    const char* name;
+    std::map<int, int64_t> before, after;
+  } cases[] = {
+      {"after the last poll of the wait, before the end's time stamp", {{2, kAway}}, {}},
+      {"between the end's time stamp and its counter read", {}, {{2, kAway}}},
+      {"between the start's counter read and its time stamp", {{1, kAway}}, {}},
+      {"between the start's time stamp and its counter read", {}, {{1, kAway}}},
+      {"beside both ends", {{1, kAway}, {3, kAway}}, {}},
+      {"twice beside the end", {{2, kAway}, {3, kAway}}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeClocks clocks;
+    clocks.pollMicroseconds = 1;
+    clocks.timeStampHz = 2600000000;
+    clocks.awayBeforeTimeStampRead = c.before;
+    clocks.awayAfterTimeStampRead = c.after;
+    ClockState state;
+    ClockMeter meter(state, clocks, kWithTsc);
+
+    EXPECT_NEAR(2600000000, meter.MeasureClockRate(1), 2600) << "within a millionth";
   }
 }
 

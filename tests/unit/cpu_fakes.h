@@ -81,7 +81,8 @@ class FakeProcessor : public CpuidAccess {
 };
 
 // Clocks on one simulated time line, in microseconds. Every poll of the performance counter or
-// the tick count first lets pollMicroseconds pass; reading the time-stamp counter takes no time.
+// the tick count first lets pollMicroseconds pass; reading the time-stamp counter takes no time,
+// unless the thread is sent away (another program runs) just before or just after a read.
 class FakeClocks : public TimeSources {
  public:
   std::optional<int64_t> frequency = 1000000;  // performance-counter ticks per second
@@ -90,6 +91,9 @@ class FakeClocks : public TimeSources {
   uint32_t tickStep = 1;       // milliseconds between changes of the tick count
   int64_t timeStampHz = 0;     // time-stamp ticks per second; a multiple of 1000
   uint64_t timeStampBase = 0;  // time-stamp counter at time 0
+  // Microseconds away just before, or just after, the time-stamp read of a number (from 1).
+  std::map<int, int64_t> awayBeforeTimeStampRead;
+  std::map<int, int64_t> awayAfterTimeStampRead;
 
   std::optional<int64_t> PerformanceFrequency() override { return frequency; }
 
@@ -106,12 +110,21 @@ class FakeClocks : public TimeSources {
 
   uint64_t ReadTimeStampCounter() override {
     ++timeStampReads_;
-    return timeStampBase + static_cast<uint64_t>(now_ * (timeStampHz / 1000) / 1000);
+    now_ += Away(awayBeforeTimeStampRead);
+    const uint64_t timeStamp =
+        timeStampBase + static_cast<uint64_t>(now_ * (timeStampHz / 1000) / 1000);
+    now_ += Away(awayAfterTimeStampRead);
+    return timeStamp;
   }
 
   int TimeStampReads() const { return timeStampReads_; }
 
  private:
+  int64_t Away(const std::map<int, int64_t>& away) const {
+    const auto found = away.find(timeStampReads_);
+    return found == away.end() ? 0 : found->second;
+  }
+
   int64_t now_ = 0;
   int timeStampReads_ = 0;
 };

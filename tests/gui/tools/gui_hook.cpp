@@ -10,9 +10,13 @@ namespace {
 
 using GetVersionExCall = BOOL(WINAPI*)(LPOSVERSIONINFOA);
 using RegQueryValueExCall = LONG(WINAPI*)(HKEY, LPCSTR, LPDWORD, LPDWORD, LPBYTE, LPDWORD);
+using GetProcAddressCall = FARPROC(WINAPI*)(HMODULE, LPCSTR);
+using FlushFileBuffersCall = BOOL(WINAPI*)(HANDLE);
 
 GetVersionExCall g_getVersionEx = nullptr;        // the system's own
 RegQueryValueExCall g_regQueryValueEx = nullptr;  // the system's own
+GetProcAddressCall g_getProcAddress = nullptr;    // the system's own
+FlushFileBuffersCall g_flushFileBuffers = nullptr;  // the system's own
 
 constexpr DWORD kUnknownPlatform = 3;
 constexpr DWORD kFakeMajor = 9;
@@ -81,6 +85,29 @@ LONG WINAPI QueryThatFaultsOnOwner(HKEY key, LPCSTR name, LPDWORD reserved, LPDW
   return static_cast<LONG>(*nowhere);
 }
 
+constexpr DWORD kBufferTooSmall = 0x3003;  // FNERR_BUFFERTOOSMALL
+
+BOOL WINAPI SaveDialogThatFails(void*) { return FALSE; }
+DWORD WINAPI BufferTooSmall() { return kBufferTooSmall; }
+
+// The program asks for the Save As dialog by name when it is first wanted; it
+// gets one that fails as for a name longer than its buffer.
+FARPROC WINAPI ProcAddressOfFailingDialog(HMODULE module, LPCSTR name) {
+  const bool byName = reinterpret_cast<DWORD_PTR>(name) > 0xFFFF;
+  if (byName && lstrcmpA(name, "GetSaveFileNameA") == 0)
+    return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(SaveDialogThatFails));
+  if (byName && lstrcmpA(name, "CommDlgExtendedError") == 0)
+    return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(BufferTooSmall));
+  return g_getProcAddress(module, name);
+}
+
+// Writing to the file went well, but what was written never reaches the
+// disk: a share whose server went away before the file was closed.
+BOOL WINAPI FlushThatFails(HANDLE) {
+  SetLastError(ERROR_NETNAME_DELETED);
+  return FALSE;
+}
+
 }  // namespace
 
 // Thread routines for CreateRemoteThread; each answers the number of import slots changed.
@@ -92,6 +119,16 @@ extern "C" __declspec(dllexport) DWORD WINAPI HookUnknownPlatform(void*) {
 extern "C" __declspec(dllexport) DWORD WINAPI HookFaultingRegistryValue(void*) {
   return RedirectImport<RegQueryValueExCall>("advapi32.dll", "RegQueryValueExA",
                                              QueryThatFaultsOnOwner, &g_regQueryValueEx);
+}
+
+extern "C" __declspec(dllexport) DWORD WINAPI HookFailingSaveDialog(void*) {
+  return RedirectImport<GetProcAddressCall>("kernel32.dll", "GetProcAddress",
+                                            ProcAddressOfFailingDialog, &g_getProcAddress);
+}
+
+extern "C" __declspec(dllexport) DWORD WINAPI HookFailingFlush(void*) {
+  return RedirectImport<FlushFileBuffersCall>("kernel32.dll", "FlushFileBuffers", FlushThatFails,
+                                              &g_flushFileBuffers);
 }
 
 extern "C" __declspec(dllexport) DWORD WINAPI HookHugeRegistryValue(void*) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -60,8 +59,6 @@ FeatureIndicators ExpectedIndicators(const std::string& vendor) {
   return expected;
 }
 
-constexpr int kRemeasures = 3;
-
 class MachineTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -115,19 +112,11 @@ TEST_F(MachineTest, ReportsTheHostsProcessor) {
 
   EXPECT_EQ(FormatClockMHz(clock.ClockMHz, UserDecimalSeparator()), report.Speed);
 
-  // Within 1% of the rate measured natively just before. A busy host can only add ticks (the
-  // poll that ends the interval runs late), so a rate above that is measured again and the
-  // lowest counts; a measurement that is really off stays off every time.
+  // Within 1% of the rate measured natively just before, also on a busy host: the rate is
+  // taken over the interval measured, however late the wait ended.
   const double hostRate = std::atof(HostValue("CORVANE_CPU_TSC_HZ").c_str());
   ASSERT_LT(0, hostRate);
-  const double tolerance = hostRate * 0.01;
-  double rate = static_cast<double>(clock.ClockRate);
-  for (int again = 0; again < kRemeasures && rate > hostRate + tolerance; ++again) {
-    ClockState retry;
-    ClockMeter meter(retry, NativeTimeSources(), probe.FeatureFlags);
-    rate = std::min(rate, static_cast<double>(meter.MeasureClockRate(1)));
-  }
-  EXPECT_NEAR(hostRate, rate, tolerance);
+  EXPECT_NEAR(hostRate, static_cast<double>(clock.ClockRate), hostRate * 0.01);
 }
 
 TEST_F(MachineTest, TimeStampsAdvanceAndNeedAProbe) {
