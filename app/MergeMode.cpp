@@ -169,11 +169,7 @@ int Merge(const std::string& folderPath, const std::string& tablePath) {
   }
   std::string().swap(text);
 
-  const SystemError error = WriteFileAllOrNothing(tablePath, merge.TakeTable());
-  if (error != kNoError) {
-    TellScript("could not write " + tablePath + ": " + SystemErrorReason(error));
-    return kExitReportNotWritten;
-  }
+  if (!WriteFileTellingScript(tablePath, merge.TakeTable())) return kExitReportNotWritten;
   return skipped ? kExitSomeFilesSkipped : kExitReportWritten;
 }
 

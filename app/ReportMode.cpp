@@ -6,9 +6,7 @@
 
 #include "app/CollectionRun.h"
 #include "app/FaultGuard.h"
-#include "app/all_or_nothing.h"
 #include "app/command_line.h"
-#include "app/save_texts.h"
 #include "app/script_output.h"
 #include "probes/devices/disk_info.h"
 #include "report/report_file.h"
@@ -67,12 +65,9 @@ int RunReportMode(const std::string& path) {
   SilenceSystemErrorBoxes();
   EndProgramOnFault(kExitReportNotWritten, TellScript);
   try {
-    std::string oldContentsIn;
-    const SystemError error =
-        WriteFileAllOrNothing(path, FormatReportFile(CollectReport(), path), &oldContentsIn);
-    if (error == kNoError) return kExitReportWritten;
-    TellScript("could not write " + path + ": " + SystemErrorReason(error));
-    if (!oldContentsIn.empty()) TellScript(OldContentsText(oldContentsIn));
+    if (WriteFileTellingScript(path, FormatReportFile(CollectReport(), path))) {
+      return kExitReportWritten;
+    }
   } catch (const std::exception& failure) {
     TellScript(std::string("could not make the report: ") + failure.what());
   } catch (...) {

@@ -14,4 +14,8 @@ void SilenceSystemErrorBoxes();
 // reads it; with no such handle (started from the shell) the line goes nowhere.
 void TellScript(const std::string& line);
 
+// Writes the file all or nothing. When that fails, tells the script why, and
+// where the old contents are should they not have gone back; false then.
+bool WriteFileTellingScript(const std::string& path, const std::string& bytes);
+
 }  // namespace corvane

@@ -2,6 +2,9 @@
 
 #include "app/script_output.h"
 
+#include "app/all_or_nothing.h"
+#include "app/save_texts.h"
+
 namespace corvane {
 
 void SilenceSystemErrorBoxes() {
@@ -14,6 +17,15 @@ void TellScript(const std::string& line) {
   const std::string text = "corvane: " + line + "\r\n";
   DWORD written = 0;
   WriteFile(output, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+bool WriteFileTellingScript(const std::string& path, const std::string& bytes) {
+  std::string oldContentsIn;
+  const SystemError error = WriteFileAllOrNothing(path, bytes, &oldContentsIn);
+  if (error == kNoError) return true;
+  TellScript("could not write " + path + ": " + SystemErrorReason(error));
+  if (!oldContentsIn.empty()) TellScript(OldContentsText(oldContentsIn));
+  return false;
 }
 
 }  // namespace corvane
