@@ -12,7 +12,6 @@
 #include "framework/Memo.h"
 #include "framework/Panel.h"
 #include "framework/ScrollBox.h"
-#include "probes/placeholders.h"
 
 namespace corvane {
 namespace {

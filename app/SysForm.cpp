@@ -4,6 +4,7 @@
 
 #include "app/layout.h"
 #include "components/BalloonHint.h"
+#include "components/HoverButton.h"
 #include "components/KeyState.h"
 #include "framework/CheckBox.h"
 #include "framework/Clipboard.h"
@@ -50,8 +51,23 @@ std::string TSysForm::ReportText() const { return FormatTextReport(report_); }
 
 void TSysForm::CopyReport() { SetClipboardText(Handle(), ReportText()); }
 
+// F5 and Enter press "Get Info". A key held down, or pressed while a run
+// went on (the window takes no input then, as for the mouse), starts no run.
+bool TSysForm::KeyStartsRun(WORD Key, TShiftState Shift) const {
+  if (Key != VK_F5 && Key != VK_RETURN) return false;
+  if (Shift & (ssShift | ssCtrl | ssAlt | ssRepeat)) return false;
+  const int32_t sinceRunEnded = static_cast<int32_t>(GetMessageTime() - RunEndedAt_);
+  return RunEndedAt_ == 0 || sinceRunEnded >= 0;
+}
+
 // Ctrl+C and Ctrl+Insert copy the report while the window is active; Ctrl+S saves it.
 void TSysForm::KeyDownPreview(TObject*, WORD& Key, TShiftState Shift) {
+  if (Key == VK_F5 || Key == VK_RETURN) {
+    const bool starts = KeyStartsRun(Key, Shift);
+    Key = 0;
+    if (starts) Button1Click(HoverButton1);
+    return;
+  }
   if (!(Shift & ssCtrl) || (Shift & ssAlt)) return;
   if (Key == 'C' || Key == VK_INSERT) {
     CopyReport();

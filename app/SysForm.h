@@ -74,7 +74,6 @@ class TSysForm : public TForm {
   // running time, memory line and lock keys.
   const corvane::Report& Report() const { return report_; }
   const TReportPageView& Page() const { return *page_; }
-  CollectionRun& Run() { return *run_; }
 
   // The report as plain text, as Ctrl+C copies it.
   std::string ReportText() const;
@@ -95,8 +94,10 @@ class TSysForm : public TForm {
   void ShowSplash();
   void FinishRun();
   void KeyDownPreview(TObject* Sender, WORD& Key, TShiftState Shift);
+  bool KeyStartsRun(WORD Key, TShiftState Shift) const;
   void StepDone(const char* step);
 
+  uint32_t RunEndedAt_ = 0;  // tick count when the newest run ended
   int32_t Dragging_ = 0;
   int32_t DragOriginX = 0;
   int32_t DragOriginY = 0;

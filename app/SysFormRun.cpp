@@ -41,6 +41,7 @@ void TSysForm::FinishRun() {
   SetEnabled(true);
   ScrollBox1->Show();
   BringToFront();
+  RunEndedAt_ = GetTickCount();
 }
 
 void TSysForm::CorvaneTimerTimer(TObject*) {

@@ -1,50 +1,18 @@
+// The application object's life, and the reports of exceptions that calls from
+// the system raised. The message loop, the hints and the hidden window with its
+// timers live beside it (ApplicationLoop.cpp, ApplicationHints.cpp,
+// UtilityWindow.cpp).
 #include "framework/Application.h"
 
 #include <exception>
-#include <utility>
 
 #include "framework/HintWindow.h"
-#include "framework/Timer.h"
 
 namespace corvane {
 
 TApplication* Application = nullptr;
 
 namespace {
-
-constexpr UINT_PTR kHintShowTimer = 1;
-constexpr UINT_PTR kHintHideTimer = 2;
-constexpr const char kUtilityWindowClass[] = "TApplication";
-
-// The first line of a hint is what shows; a '|' starts the long part.
-std::string ShortHint(const std::string& hint) { return hint.substr(0, hint.find('|')); }
-
-// The control itself, or the nearest parent, that has a hint to show.
-TControl* HintTarget(TControl* control) {
-  for (; control; control = control->Parent()) {
-    if (control->ShowHint() && !ShortHint(control->Hint()).empty()) return control;
-  }
-  return nullptr;
-}
-
-// The first windowed control of the tree, depth first, that has no window yet.
-TWinControl* FirstWithoutWindow(TWinControl* control) {
-  if (!control->HandleAllocated()) return control;
-  for (TControl* child : control->Controls()) {
-    if (!child->IsWindowed()) continue;
-    if (TWinControl* missing = FirstWithoutWindow(static_cast<TWinControl*>(child))) return missing;
-  }
-  return nullptr;
-}
-
-bool IsMouseMessage(UINT message) {
-  return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
-         (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
-}
-
-bool IsKeyDown(const MSG& message) {
-  return message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
-}
 
 // The text of the exception being handled now.
 std::string CurrentExceptionText() {
@@ -68,79 +36,20 @@ TForm* GetParentForm(TControl* control) {
   return dynamic_cast<TForm*>(control);
 }
 
-TControl* FindControlAtScreenPoint(POINT point) {
-  HWND window = WindowFromPoint(point);
-  TWinControl* windowed = TWinControl::FromHandle(window);
-  if (!windowed) return nullptr;
-  POINT client = point;
-  ScreenToClient(window, &client);
-  if (TControl* child = windowed->ControlAtPos(client, true)) return child;
-  return windowed;
-}
-
 TApplication::TApplication() : TComponent(nullptr) {
   Application = this;
+  SetUpHintTimers();
   hintWindowClass_ = HintWindowClassOf<THintWindow>();
   SetShowHint(true);
 }
 
+// The components go first, the hint window among them; the hidden window and
+// its class go with the members, after the hint timers.
 TApplication::~TApplication() {
   DestroyComponents();
   mainForm_ = nullptr;
-  hintWindow_ = nullptr;
-  if (utilityWindow_) {
-    DestroyWindow(utilityWindow_);
-    live_count::Window(-1);
-  }
+  CancelHint();  // the hint timers stop while the application is whole
   if (Application == this) Application = nullptr;
-}
-
-// The hidden window takes the title when it is made; it is not made for it.
-void TApplication::SetTitle(const std::string& title) {
-  title_ = title;
-  if (utilityWindow_) SetWindowTextA(utilityWindow_, title_.c_str());
-}
-
-HWND TApplication::Handle() {
-  if (!utilityWindow_) {
-    HINSTANCE module = GetModuleHandleA(nullptr);
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = UtilityWndProc;
-    windowClass.hInstance = module;
-    windowClass.lpszClassName = kUtilityWindowClass;
-    RegisterClassA(&windowClass);
-    utilityWindow_ = CreateWindowExA(WS_EX_TOOLWINDOW, kUtilityWindowClass, title_.c_str(), WS_POPUP,
-                                     0, 0, 0, 0, nullptr, nullptr, module, nullptr);
-    if (utilityWindow_) live_count::Window(+1);
-    SetWindowLongPtrA(utilityWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  }
-  return utilityWindow_;
-}
-
-LRESULT CALLBACK TApplication::UtilityWndProc(HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam) {
-  auto* application = reinterpret_cast<TApplication*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (message == WM_TIMER && application) {
-    GuardSystemCall(application, [&] { application->TimerMessage(wParam); });
-    return 0;
-  }
-  return DefWindowProcA(window, message, wParam, lParam);
-}
-
-void TApplication::Run() {
-  if (mainForm_) mainForm_->Show();
-  while (!terminated_) HandleMessage();
-}
-
-void TApplication::HandleMessage() {
-  MSG message;
-  if (!ProcessMessage(message) && DoIdle()) WaitMessage();
-}
-
-void TApplication::ProcessMessages() {
-  MSG message;
-  while (ProcessMessage(message)) {
-  }
 }
 
 void TApplication::HandleException(TObject* sender) noexcept {
@@ -163,208 +72,8 @@ void TApplication::ShowException(const std::string& message) {
   if (showingException_) return;
   showingException_ = true;
   HWND owner = mainForm_ && mainForm_->HandleAllocated() ? mainForm_->Handle() : nullptr;
-  MessageBoxA(owner, message.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+  MessageBoxA(owner, message.c_str(), Title().c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
   showingException_ = false;
-}
-
-void TApplication::Terminate() {
-  if (!terminated_) PostQuitMessage(0);
-}
-
-bool TApplication::ProcessMessage(MSG& message) {
-  if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return false;
-  if (IsMouseMessage(message.message)) mouseMessageSinceLook_ = true;
-  if (message.message == WM_QUIT) {
-    terminated_ = true;
-    return true;
-  }
-  bool handled = false;
-  if (OnMessage) {
-    const TMessageEvent hook = OnMessage;  // the hook may replace itself
-    GuardSystemCall(this, [&] { hook(message, handled); });
-  }
-  if (!handled && !PreviewKey(message)) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-  return true;
-}
-
-bool TApplication::PreviewKey(const MSG& message) {
-  if (!IsKeyDown(message)) return false;
-  CancelHint();
-  // Every window of ours, system controls included, knows its control.
-  TForm* form = GetParentForm(TWinControl::FromHandle(message.hwnd));
-  return form && form->PreviewKey(message);
-}
-
-bool TApplication::DoIdle() {
-  DoMouseIdle();
-  TControlCanvas::FreeAllContexts();
-  const bool moreShownWork = DoShownWork();
-  bool done = true;
-  if (OnIdle) {
-    const TIdleEvent hook = OnIdle;
-    GuardSystemCall(this, [&] { hook(this, done); });
-  }
-  return done && !moreShownWork;
-}
-
-// What waits for the main form to show and paint runs after that, one piece
-// per idle step, so that a message that comes meanwhile (input, a repaint, a
-// question from another program) waits for one piece at most: first the
-// windows that the forms left unmade while hidden (a page shown later, a form
-// not shown yet), one window a step, so that what shows later shows at once;
-// then the work handed to AfterShown. True while pieces remain.
-bool TApplication::DoShownWork() {
-  if (!mainForm_ || !mainForm_->Visible()) return false;
-  if (!formsFinished_) {
-    if (TWinControl* missing = FirstFormControlWithoutWindow()) {
-      GuardSystemCall(this, [missing] { missing->HandleNeeded(); });
-      // A window the system refuses now is asked for again when its control shows.
-      if (!missing->HandleAllocated()) formsFinished_ = true;
-      return true;
-    }
-    formsFinished_ = true;
-  }
-  if (afterShown_.empty()) return false;
-  const std::function<void()> work = std::move(afterShown_.front());
-  afterShown_.pop_front();
-  GuardSystemCall(this, work);
-  return !afterShown_.empty();
-}
-
-TWinControl* TApplication::FirstFormControlWithoutWindow() const {
-  for (TComponent* component : Components()) {
-    auto* form = dynamic_cast<TForm*>(component);
-    if (TWinControl* missing = form ? FirstWithoutWindow(form) : nullptr) return missing;
-  }
-  return nullptr;
-}
-
-void TApplication::AfterShown(std::function<void()> work) { afterShown_.push_back(std::move(work)); }
-
-// Raises mouse-leave and mouse-enter when the control under the mouse changed.
-// The look asks the system where the mouse is and which window lies there. It
-// is left out while the mouse is outside every window of ours and no mouse
-// message came since the last look: the mouse reaches a window of ours, or a
-// window of ours comes under the mouse, with a mouse move from the system.
-void TApplication::DoMouseIdle() {
-  if (!mouseControl_ && !mouseMessageSinceLook_) return;
-  mouseMessageSinceLook_ = false;
-  POINT cursor;
-  if (!GetCursorPos(&cursor)) return;
-  TControl* control = FindControlAtScreenPoint(cursor);
-  if (control == mouseControl_) return;
-  TControl* previous = mouseControl_;
-  mouseControl_ = control;
-  if (previous) previous->MouseLeave();
-  if (mouseControl_) mouseControl_->MouseEnter();
-  HintControlChanged(mouseControl_);
-}
-
-void TApplication::ControlDestroyed(TControl* control) {
-  if (mouseControl_ == control) {
-    mouseControl_ = nullptr;
-    mouseMessageSinceLook_ = true;  // the mouse is still over a window of ours: look again
-  }
-  if (hintControl_ == control) {
-    HideHint();
-    hintControl_ = nullptr;
-  }
-}
-
-void TApplication::SetShowHint(bool showHint) {
-  if (showHint == showHint_) return;
-  showHint_ = showHint;
-  if (showHint_) {
-    hintWindow_ = hintWindowClass_ ? hintWindowClass_(this) : nullptr;
-  } else {
-    CancelHint();
-    delete hintWindow_;
-    hintWindow_ = nullptr;
-  }
-}
-
-void TApplication::SetHintWindowClass(THintWindowClass hintWindowClass) {
-  hintWindowClass_ = std::move(hintWindowClass);
-}
-
-void TApplication::HintControlChanged(TControl* control) {
-  TControl* target = HintTarget(control);
-  if (target == hintControl_) return;
-  const bool wasShowing = hintShowing_;
-  HideHint();
-  hintControl_ = target;
-  if (!showHint_ || !hintControl_) return;
-  SetTimer(Handle(), kHintShowTimer, wasShowing ? hintShortPause_ : hintPause_, nullptr);
-}
-
-void TApplication::ActivateHint() {
-  KillTimer(Handle(), kHintShowTimer);
-  if (!hintControl_ || !hintWindow_) return;
-  POINT cursor;
-  GetCursorPos(&cursor);
-  THintInfo info;
-  info.HintControl = hintControl_;
-  info.CursorPos = hintControl_->ScreenToClient(cursor);
-  info.CursorRect = hintControl_->ClientRect();
-  info.HintPos = {cursor.x, cursor.y + GetSystemMetrics(SM_CYCURSOR) / 2 + 4};
-  info.HintMaxWidth = GetSystemMetrics(SM_CXSCREEN);
-  std::string text = ShortHint(hintControl_->Hint());
-  bool canShow = true;
-  if (OnShowHint) {
-    const TShowHintEvent hook = OnShowHint;
-    hook(text, canShow, info);
-  }
-  if (!canShow || text.empty() || !hintWindow_) return;
-  RECT rect = hintWindow_->CalcHintRect(info.HintMaxWidth, text);
-  OffsetRect(&rect, info.HintPos.x, info.HintPos.y);
-  hintWindow_->ActivateHint(rect, text);
-  hintShowing_ = true;
-  SetTimer(Handle(), kHintHideTimer, hintHidePause_, nullptr);
-}
-
-void TApplication::HideHint() {
-  if (utilityWindow_) {
-    KillTimer(utilityWindow_, kHintShowTimer);
-    KillTimer(utilityWindow_, kHintHideTimer);
-  }
-  if (hintShowing_ && hintWindow_) hintWindow_->ReleaseHandle();
-  hintShowing_ = false;
-}
-
-void TApplication::CancelHint() {
-  HideHint();
-  hintControl_ = nullptr;
-}
-
-void TApplication::StartTimer(TTimer* timer, UINT milliseconds) {
-  StopTimer(timer);
-  const UINT_PTR id = nextTimerId_++;
-  timers_[id] = timer;
-  SetTimer(Handle(), id, milliseconds, nullptr);
-}
-
-void TApplication::StopTimer(TTimer* timer) {
-  for (auto it = timers_.begin(); it != timers_.end();) {
-    if (it->second == timer) {
-      KillTimer(Handle(), it->first);
-      it = timers_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
-
-void TApplication::TimerMessage(UINT_PTR id) {
-  if (id == kHintShowTimer) {
-    ActivateHint();
-  } else if (id == kHintHideTimer) {
-    HideHint();
-  } else if (auto found = timers_.find(id); found != timers_.end()) {
-    found->second->Tick();
-  }
 }
 
 }  // namespace corvane

@@ -6,16 +6,16 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "framework/Component.h"
 #include "framework/Form.h"
+#include "framework/Timer.h"
+#include "framework/UtilityWindow.h"
 
 namespace corvane {
 
 class THintWindow;
-class TTimer;
 
 struct THintInfo {
   TControl* HintControl = nullptr;
@@ -44,8 +44,8 @@ class TApplication : public TComponent {
   TApplication();
   ~TApplication() override;
 
-  const std::string& Title() const { return title_; }
-  void SetTitle(const std::string& title);
+  const std::string& Title() const { return utilityWindow_.Title(); }
+  void SetTitle(const std::string& title) { utilityWindow_.SetTitle(title); }
 
   // Builds a form from its layout; the first one made is the main form.
   template <class Form>
@@ -69,7 +69,7 @@ class TApplication : public TComponent {
   bool Terminated() const { return terminated_; }
 
   // A hidden window for timers and the task-bar title.
-  HWND Handle();
+  HWND Handle() { return utilityWindow_.Handle(); }
 
   // Work that need not hold up the main form's first showing: it runs once, at
   // an idle step after the main form has shown and painted, in the order given.
@@ -99,14 +99,18 @@ class TApplication : public TComponent {
   void SetHintWindowClass(THintWindowClass hintWindowClass);
   THintWindow* HintWindow() const { return hintWindow_; }
   void CancelHint();
+  // Forgets the hint window when it goes, by whatever path: the application
+  // destroys its components newest first, and a hint window made after the
+  // main form goes before the form's controls, whose going hides the hint.
+  void HintWindowDestroyed(THintWindow* window);
 
   // The control under the mouse as of the last idle step.
   TControl* MouseControl() const { return mouseControl_; }
   // Forgets a control that is going away.
   void ControlDestroyed(TControl* control);
 
-  void StartTimer(TTimer* timer, UINT milliseconds);
-  void StopTimer(TTimer* timer);
+  void StartTimer(TTimer* timer, UINT milliseconds) { utilityWindow_.StartTimer(timer, milliseconds); }
+  void StopTimer(TTimer* timer) { utilityWindow_.StopTimer(timer); }
 
  private:
   bool ProcessMessage(MSG& message);
@@ -114,16 +118,18 @@ class TApplication : public TComponent {
   TWinControl* FirstFormControlWithoutWindow() const;
   bool PreviewKey(const MSG& message);
   void DoMouseIdle();
+  void SetUpHintTimers();
   void HintControlChanged(TControl* control);
   void ActivateHint();
   void HideHint();
-  void TimerMessage(UINT_PTR id);
-  static LRESULT CALLBACK UtilityWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-  std::string title_;
   TForm* mainForm_ = nullptr;  // owned as a component
   bool terminated_ = false;
-  HWND utilityWindow_ = nullptr;  // owned
+  TUtilityWindow utilityWindow_{this};  // owns the hidden window, its class and the timer ids
+  // One-shot timers that show and hide the hint; not components of the
+  // application, and declared after the window that carries them.
+  TTimer hintShowTimer_{nullptr};
+  TTimer hintHideTimer_{nullptr};
   int hintPause_ = 500;
   int hintShortPause_ = 50;
   int hintHidePause_ = 2500;
@@ -134,8 +140,6 @@ class TApplication : public TComponent {
   bool mouseMessageSinceLook_ = true;
   TControl* hintControl_ = nullptr;    // not owned
   bool hintShowing_ = false;
-  std::map<UINT_PTR, TTimer*> timers_;  // not owned
-  UINT_PTR nextTimerId_ = 100;
   bool showingException_ = false;
   bool formsFinished_ = false;
   std::deque<std::function<void()>> afterShown_;

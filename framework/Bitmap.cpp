@@ -266,26 +266,22 @@ void TBitmap::DrawTransparent(TCanvas& canvas, const RECT& dest) {
   const TColor key = TransparentColor();
   HDC source = Canvas().Handle();
   TOwnedBitmap mask(CreateBitmap(width_, height_, 1, 1, nullptr));
+  const TBitmapDC maskContext(mask.Get());
   {
-    TBitmapDC maskContext(mask.Get());
-    SetBkColor(source, ColorToRGB(key));
+    // The mask is white where the source has the key colour, black elsewhere.
+    const TContextColors keyed(source, RGB(0, 0, 0), ColorToRGB(key));
     BitBlt(maskContext.Get(), 0, 0, width_, height_, source, 0, 0, SRCCOPY);
-
-    HDC target = canvas.Handle();
-    const COLORREF oldText = SetTextColor(target, RGB(0, 0, 0));
-    const COLORREF oldBack = SetBkColor(target, RGB(255, 255, 255));
-    SetStretchBltMode(target, COLORONCOLOR);
-    const int width = dest.right - dest.left;
-    const int height = dest.bottom - dest.top;
-    StretchBlt(target, dest.left, dest.top, width, height, source, 0, 0, width_, height_,
-               SRCINVERT);
-    StretchBlt(target, dest.left, dest.top, width, height, maskContext.Get(), 0, 0, width_, height_,
-               SRCAND);
-    StretchBlt(target, dest.left, dest.top, width, height, source, 0, 0, width_, height_,
-               SRCINVERT);
-    SetTextColor(target, oldText);
-    SetBkColor(target, oldBack);
   }
+  HDC target = canvas.Handle();
+  // The mask goes on the target as it is: black stays black, white stays white.
+  const TContextColors plain(target, RGB(0, 0, 0), RGB(255, 255, 255));
+  SetStretchBltMode(target, COLORONCOLOR);
+  const int width = dest.right - dest.left;
+  const int height = dest.bottom - dest.top;
+  StretchBlt(target, dest.left, dest.top, width, height, source, 0, 0, width_, height_, SRCINVERT);
+  StretchBlt(target, dest.left, dest.top, width, height, maskContext.Get(), 0, 0, width_, height_,
+             SRCAND);
+  StretchBlt(target, dest.left, dest.top, width, height, source, 0, 0, width_, height_, SRCINVERT);
 }
 
 // ---- TPicture

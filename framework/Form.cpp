@@ -164,6 +164,8 @@ bool TForm::PreviewKey(const MSG& message) {
   if (GetKeyState(VK_SHIFT) < 0) shift |= ssShift;
   if (GetKeyState(VK_CONTROL) < 0) shift |= ssCtrl;
   if (GetKeyState(VK_MENU) < 0) shift |= ssAlt;
+  constexpr LPARAM kKeyWasDown = 1 << 30;
+  if (message.lParam & kKeyWasDown) shift |= ssRepeat;
   OnKeyDown(this, key, shift);
   return key == 0;
 }

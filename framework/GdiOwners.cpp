@@ -25,17 +25,6 @@ bool SetWindowRegion(HWND window, TOwnedRegion& region, bool redraw) {
   return true;
 }
 
-// ---- TOwnedIcon
-
-void TOwnedIcon::Reset(HICON icon) {
-  if (icon_) {
-    DestroyIcon(icon_);
-    live_count::Icon(-1);
-  }
-  icon_ = icon;
-  if (icon_) live_count::Icon(+1);
-}
-
 // ---- TWindowDC
 
 TWindowDC::TWindowDC(HWND window) : window_(window), dc_(GetDC(window)) {
@@ -72,13 +61,31 @@ TDisplayDC::~TDisplayDC() {
   live_count::DeviceContext(-1);
 }
 
-// ---- TSelectedObject
+// ---- TSelectionSlot
 
-TSelectedObject::TSelectedObject(HDC dc, HGDIOBJ object)
-    : dc_(dc), previous_(dc && object ? SelectObject(dc, object) : nullptr) {}
+void TSelectionSlot::Select(HDC dc, HGDIOBJ object) {
+  if (!dc || !object) return;
+  if (dc != dc_) Restore();
+  HGDIOBJ previous = SelectObject(dc, object);
+  if (original_) return;
+  dc_ = dc;
+  original_ = previous;
+}
 
-TSelectedObject::~TSelectedObject() {
-  if (dc_ && previous_) SelectObject(dc_, previous_);
+void TSelectionSlot::Restore() {
+  if (dc_ && original_) SelectObject(dc_, original_);
+  dc_ = nullptr;
+  original_ = nullptr;
+}
+
+// ---- TContextColors
+
+TContextColors::TContextColors(HDC dc, COLORREF text, COLORREF background)
+    : dc_(dc), previousText_(SetTextColor(dc, text)), previousBackground_(SetBkColor(dc, background)) {}
+
+TContextColors::~TContextColors() {
+  SetTextColor(dc_, previousText_);
+  SetBkColor(dc_, previousBackground_);
 }
 
 // ---- TBitmapDC

@@ -1,6 +1,7 @@
 #pragma once
-// Owners of GDI handles. Each one releases what it holds on every path, and
-// puts back what it selected into a context. The live counts let a leak check
+// Owners of GDI handles and icons, and the owner template that the window
+// owners share. Each one releases what it holds on every path, and puts back
+// what it selected into a context. The live counts let a leak check
 // see what is still out, since every handle the framework makes is held here.
 
 #include <windows.h>
@@ -25,15 +26,16 @@ void Window(int delta);
 void GlobalBlock(int delta);
 }  // namespace live_count
 
-// Owns one GDI object (pen, brush, font, bitmap, region) and deletes it.
-template <class Handle>
-class TGdiObject {
+// Owns one handle: Release lets go of it, and Count keeps the live count of
+// its kind. Reset takes another one in its place.
+template <class Handle, void (*Release)(Handle), void (*Count)(int)>
+class TOwnedHandle {
  public:
-  TGdiObject() = default;
-  explicit TGdiObject(Handle handle) { Reset(handle); }
-  ~TGdiObject() { Reset(); }
-  TGdiObject(TGdiObject&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
-  TGdiObject& operator=(TGdiObject&& other) noexcept {
+  TOwnedHandle() = default;
+  explicit TOwnedHandle(Handle handle) { Reset(handle); }
+  ~TOwnedHandle() { Reset(); }
+  TOwnedHandle(TOwnedHandle&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
+  TOwnedHandle& operator=(TOwnedHandle&& other) noexcept {
     if (this != &other) {
       Reset();
       handle_ = other.handle_;
@@ -41,26 +43,26 @@ class TGdiObject {
     }
     return *this;
   }
-  TGdiObject(const TGdiObject&) = delete;
-  TGdiObject& operator=(const TGdiObject&) = delete;
+  TOwnedHandle(const TOwnedHandle&) = delete;
+  TOwnedHandle& operator=(const TOwnedHandle&) = delete;
 
   Handle Get() const { return handle_; }
   explicit operator bool() const { return handle_ != nullptr; }
 
-  // Deletes the object held and takes the new one (nullptr: holds nothing).
+  // Releases the handle held and takes the new one (nullptr: holds nothing).
   void Reset(Handle handle = nullptr) {
     if (handle_) {
-      DeleteObject(handle_);
-      live_count::GdiObject(-1);
+      Release(handle_);
+      Count(-1);
     }
     handle_ = handle;
-    if (handle_) live_count::GdiObject(+1);
+    if (handle_) Count(+1);
   }
 
-  // Gives the object to a call that takes ownership of it; holds nothing after.
+  // Gives the handle to a call that takes ownership of it; holds nothing after.
   Handle HandOver() {
     Handle handle = handle_;
-    if (handle_) live_count::GdiObject(-1);
+    if (handle_) Count(-1);
     handle_ = nullptr;
     return handle;
   }
@@ -69,31 +71,27 @@ class TGdiObject {
   Handle handle_ = nullptr;
 };
 
+namespace release {
+template <class Handle>
+void GdiObject(Handle handle) { DeleteObject(handle); }
+inline void Icon(HICON icon) { DestroyIcon(icon); }
+}  // namespace release
+
+// Owns one GDI object (pen, brush, font, bitmap, region) and deletes it.
+template <class Handle>
+using TGdiObject = TOwnedHandle<Handle, release::GdiObject<Handle>, live_count::GdiObject>;
+
 using TOwnedPen = TGdiObject<HPEN>;
 using TOwnedBrush = TGdiObject<HBRUSH>;
 using TOwnedFont = TGdiObject<HFONT>;
 using TOwnedBitmap = TGdiObject<HBITMAP>;
 using TOwnedRegion = TGdiObject<HRGN>;
+// Owns an icon or cursor made from a resource or by CreateIconIndirect.
+using TOwnedIcon = TOwnedHandle<HICON, release::Icon, live_count::Icon>;
 
 // Makes region the window's region. The system owns a region it accepted; one
 // it refused stays with the owner and is deleted by it.
 bool SetWindowRegion(HWND window, TOwnedRegion& region, bool redraw);
-
-// Owns an icon or cursor made from a resource or by GetIconInfo's partner calls.
-class TOwnedIcon {
- public:
-  TOwnedIcon() = default;
-  explicit TOwnedIcon(HICON icon) { Reset(icon); }
-  ~TOwnedIcon() { Reset(); }
-  TOwnedIcon(const TOwnedIcon&) = delete;
-  TOwnedIcon& operator=(const TOwnedIcon&) = delete;
-
-  HICON Get() const { return icon_; }
-  void Reset(HICON icon = nullptr);
-
- private:
-  HICON icon_ = nullptr;
-};
 
 // The context of a window's client area (of the screen for nullptr), released
 // at the end of the scope.
@@ -143,18 +141,49 @@ class TDisplayDC {
   HDC dc_;
 };
 
+// Selects objects of one kind (fonts, say) into a context, one after the
+// other: the first selection puts aside what the context held before, and
+// Restore, or the end of the slot's life, puts that back. Selecting into
+// another context puts it back in the first one.
+class TSelectionSlot {
+ public:
+  TSelectionSlot() = default;
+  ~TSelectionSlot() { Restore(); }
+  TSelectionSlot(const TSelectionSlot&) = delete;
+  TSelectionSlot& operator=(const TSelectionSlot&) = delete;
+
+  // Does nothing without a context or an object.
+  void Select(HDC dc, HGDIOBJ object);
+  void Restore();
+
+ private:
+  HDC dc_ = nullptr;            // not owned
+  HGDIOBJ original_ = nullptr;  // not owned: the context's own, put back
+};
+
 // Selects an object into a context and puts the previous one back at the end
 // of the scope.
 class TSelectedObject {
  public:
-  TSelectedObject(HDC dc, HGDIOBJ object);
-  ~TSelectedObject();
-  TSelectedObject(const TSelectedObject&) = delete;
-  TSelectedObject& operator=(const TSelectedObject&) = delete;
+  TSelectedObject(HDC dc, HGDIOBJ object) { slot_.Select(dc, object); }
 
  private:
-  HDC dc_;
-  HGDIOBJ previous_;
+  TSelectionSlot slot_;
+};
+
+// Sets a context's text and background colours, and puts the previous ones
+// back at the end of the scope.
+class TContextColors {
+ public:
+  TContextColors(HDC dc, COLORREF text, COLORREF background);
+  ~TContextColors();
+  TContextColors(const TContextColors&) = delete;
+  TContextColors& operator=(const TContextColors&) = delete;
+
+ private:
+  HDC dc_;  // not owned
+  COLORREF previousText_;
+  COLORREF previousBackground_;
 };
 
 // A memory context holding one bitmap for the length of a scope: the bitmap is

@@ -156,18 +156,10 @@ void TPen::Changed() {
 
 TCanvas::TCanvas() {
   // A changing object must leave the context before its handle is deleted.
-  font_.OnChange = [this] {
-    if (dc_ && originalFont_) SelectObject(dc_, originalFont_);
-  };
-  brush_.OnChange = [this] {
-    if (dc_ && originalBrush_) SelectObject(dc_, originalBrush_);
-  };
-  pen_.OnChange = [this] {
-    if (dc_ && originalPen_) SelectObject(dc_, originalPen_);
-  };
+  font_.OnChange = [this] { fontSlot_.Restore(); };
+  brush_.OnChange = [this] { brushSlot_.Restore(); };
+  pen_.OnChange = [this] { penSlot_.Restore(); };
 }
-
-TCanvas::~TCanvas() { PutBackObjects(); }
 
 HDC TCanvas::Handle() {
   if (!dc_) CreateHandle();
@@ -181,22 +173,18 @@ void TCanvas::SetHandle(HDC dc) {
 }
 
 void TCanvas::PutBackObjects() {
-  if (!dc_) return;
-  if (originalFont_) SelectObject(dc_, originalFont_);
-  if (originalBrush_) SelectObject(dc_, originalBrush_);
-  if (originalPen_) SelectObject(dc_, originalPen_);
-  originalFont_ = originalBrush_ = originalPen_ = nullptr;
+  fontSlot_.Restore();
+  brushSlot_.Restore();
+  penSlot_.Restore();
 }
 
 void TCanvas::SelectFont() {
-  HGDIOBJ previous = SelectObject(Handle(), font_.Handle());
-  if (!originalFont_) originalFont_ = previous;
+  fontSlot_.Select(Handle(), font_.Handle());
   SetTextColor(dc_, ColorToRGB(font_.Color()));
 }
 
 void TCanvas::SelectBrush() {
-  HGDIOBJ previous = SelectObject(Handle(), brush_.Handle());
-  if (!originalBrush_) originalBrush_ = previous;
+  brushSlot_.Select(Handle(), brush_.Handle());
   if (brush_.Style() == TBrushStyle::bsClear) {
     SetBkMode(dc_, TRANSPARENT);
   } else {
@@ -205,10 +193,7 @@ void TCanvas::SelectBrush() {
   }
 }
 
-void TCanvas::SelectPen() {
-  HGDIOBJ previous = SelectObject(Handle(), pen_.Handle());
-  if (!originalPen_) originalPen_ = previous;
-}
+void TCanvas::SelectPen() { penSlot_.Select(Handle(), pen_.Handle()); }
 
 void TCanvas::FillRect(const RECT& rect) {
   SelectBrush();

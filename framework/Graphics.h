@@ -118,7 +118,7 @@ class TGraphic;
 class TCanvas {
  public:
   TCanvas();
-  virtual ~TCanvas();
+  virtual ~TCanvas() = default;
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
@@ -164,12 +164,13 @@ class TCanvas {
   void SelectPen();
 
   HDC dc_ = nullptr;  // not owned
-  HGDIOBJ originalFont_ = nullptr;
-  HGDIOBJ originalBrush_ = nullptr;
-  HGDIOBJ originalPen_ = nullptr;
   TFont font_;
   TBrush brush_;
   TPen pen_;
+  // After the objects: the context's own objects go back before ours are deleted.
+  TSelectionSlot fontSlot_;
+  TSelectionSlot brushSlot_;
+  TSelectionSlot penSlot_;
 };
 
 // Draws `width` rings of a 3-D frame inside rect and shrinks rect by them: the

@@ -15,6 +15,10 @@ THintWindow::THintWindow(TComponent* owner) : TWinControl(owner) {
   Canvas().Font().Assign(Font());
 }
 
+THintWindow::~THintWindow() {
+  if (Application) Application->HintWindowDestroyed(this);
+}
+
 void THintWindow::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
   params.style = WS_POPUP | WS_BORDER;

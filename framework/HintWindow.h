@@ -11,6 +11,7 @@ namespace corvane {
 class THintWindow : public TWinControl {
  public:
   explicit THintWindow(TComponent* owner);
+  ~THintWindow() override;
 
   // The size the text needs when wrapped at maxWidth.
   virtual RECT CalcHintRect(int maxWidth, const std::string& text);

@@ -1,25 +1,33 @@
+// Windowed controls: the life of the window (made when first needed, bound to
+// its control, destroyed with it), the child controls it holds, its place and
+// properties, and its window procedure. Painting and the mouse live beside it
+// (WinControlPaint.cpp, WinControlMouse.cpp).
 #include "framework/WinControl.h"
 
-#include <windowsx.h>
-
 #include <algorithm>
+#include <map>
 
 #include "framework/Application.h"
+#include "framework/WindowOwners.h"
 
 namespace corvane {
 namespace {
 
+// Registers the control's window class when its first window is made. The
+// classes stay registered while the program runs and are unregistered at its
+// end, by their owners here.
 void RegisterWindowClass(const TCreateParams& params, WNDPROC procedure) {
+  static std::map<std::string, TWindowClass> registered;
+  const auto [entry, isNew] = registered.try_emplace(params.windowClass);
+  if (!isNew) return;
   HINSTANCE module = GetModuleHandleA(nullptr);
-  WNDCLASSA existing;
-  if (GetClassInfoA(module, params.windowClass.c_str(), &existing)) return;
   WNDCLASSA windowClass = {};
   windowClass.style = params.classStyle;
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = module;
   windowClass.hCursor = params.cursor ? params.cursor : LoadCursor(nullptr, IDC_ARROW);
   windowClass.lpszClassName = params.windowClass.c_str();
-  RegisterClassA(&windowClass);
+  entry->second.Register(windowClass);
 }
 
 bool IsOwnWindow(HWND window) {
@@ -33,18 +41,6 @@ bool IsOwnWindow(HWND window) {
 // property would be a question to the system's window manager at every message.
 TWinControl* BoundControl(HWND window) {
   return reinterpret_cast<TWinControl*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
-
-bool IsMouseButtonMessage(UINT message) {
-  switch (message) {
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK:
-      return true;
-    default:
-      return false;
-  }
 }
 
 bool IsColorMessage(UINT message) {
@@ -61,17 +57,6 @@ void AddBorderStyle(TCreateParams& params, TBorderStyle border, bool ctl3D) {
   } else {
     params.style |= WS_BORDER;
   }
-}
-
-TShiftState ShiftStateFromKeys(WPARAM keys) {
-  TShiftState shift = 0;
-  if (keys & MK_SHIFT) shift |= ssShift;
-  if (keys & MK_CONTROL) shift |= ssCtrl;
-  if (keys & MK_LBUTTON) shift |= ssLeft;
-  if (keys & MK_RBUTTON) shift |= ssRight;
-  if (keys & MK_MBUTTON) shift |= ssMiddle;
-  if (GetKeyState(VK_MENU) < 0) shift |= ssAlt;
-  return shift;
 }
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner), canvas_(*this) {
@@ -197,31 +182,6 @@ void TWinControl::RemoveControl(TControl* control) {
   controls_.erase(found);
 }
 
-TControl* TWinControl::ControlAtPos(POINT point, bool allowDisabled) const {
-  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-    TControl* control = *it;
-    if (control->IsWindowed() || !control->Visible()) continue;
-    if (!control->Enabled() && !allowDisabled) continue;
-    const RECT bounds = control->BoundsRect();
-    if (PtInRect(&bounds, point)) return control;
-  }
-  return nullptr;
-}
-
-void TWinControl::PaintControls(HDC dc, TControl* first) {
-  auto start = first ? std::find(controls_.begin(), controls_.end(), first) : controls_.begin();
-  for (auto it = start; it != controls_.end(); ++it) {
-    TControl* control = *it;
-    if (control->IsWindowed() || !control->Visible()) continue;
-    const RECT bounds = control->BoundsRect();
-    if (!RectVisible(dc, &bounds)) continue;
-    const TSavedDCState saved(dc);
-    OffsetViewportOrgEx(dc, bounds.left, bounds.top, nullptr);
-    IntersectClipRect(dc, 0, 0, control->Width(), control->Height());
-    static_cast<TGraphicControl*>(control)->PaintTo(dc);
-  }
-}
-
 void TWinControl::SetBounds(int left, int top, int width, int height) {
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
   left_ = left;
@@ -254,19 +214,6 @@ POINT TWinControl::ScreenToClient(POINT point) const {
     return point;
   }
   return TControl::ScreenToClient(point);
-}
-
-void TWinControl::Invalidate() {
-  if (window_) InvalidateRect(window_, nullptr, TRUE);
-}
-
-void TWinControl::Repaint() {
-  Invalidate();
-  Update();
-}
-
-void TWinControl::Update() {
-  if (window_) UpdateWindow(window_);
 }
 
 void TWinControl::SetFocus() { ::SetFocus(Handle()); }
@@ -321,106 +268,6 @@ void TWinControl::VisibleChanged() {
   }
 }
 
-void TWinControl::EraseBackground(HDC dc) {
-  if (Color() == clNone) return;  // no colour: what lies behind stays
-  RECT client;
-  GetClientRect(window_, &client);
-  FillRect(dc, &client, ColorBrush());
-}
-
-void TWinControl::PaintWindow(TCanvas&) {}
-
-// Paints into a memory bitmap first, so that background, the window's own
-// drawing and the graphic children reach the screen in one copy.
-void TWinControl::PaintHandler() {
-  const TPaintDC paint(window_);
-  const RECT& area = paint.Area();
-  const int width = area.right - area.left;
-  const int height = area.bottom - area.top;
-  if (width <= 0 || height <= 0) return;
-  const TMemoryDC memory(paint.Get());
-  const TOwnedBitmap buffer(CreateCompatibleBitmap(paint.Get(), width, height));
-  if (!memory || !buffer) return;
-  const TSelectedObject selection(memory.Get(), buffer.Get());
-  SetViewportOrgEx(memory.Get(), -area.left, -area.top, nullptr);
-  IntersectClipRect(memory.Get(), area.left, area.top, area.right, area.bottom);
-  if (!CoveredByOpaqueChild(area)) EraseBackground(memory.Get());
-  PaintBuffered(memory.Get());
-  SetViewportOrgEx(memory.Get(), 0, 0, nullptr);
-  BitBlt(paint.Get(), area.left, area.top, width, height, memory.Get(), 0, 0, SRCCOPY);
-}
-
-// Whether a graphic child that paints its whole rectangle covers the area:
-// the background under it would be painted over at once.
-bool TWinControl::CoveredByOpaqueChild(const RECT& area) const {
-  for (const TControl* control : controls_) {
-    if (control->IsWindowed() || !control->Visible() || !(control->ControlStyle() & csOpaque)) continue;
-    const RECT bounds = control->BoundsRect();
-    if (bounds.left <= area.left && bounds.top <= area.top && bounds.right >= area.right &&
-        bounds.bottom >= area.bottom) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// The window's own drawing and its graphic children, on the paint buffer.
-void TWinControl::PaintBuffered(HDC memory) {
-  {
-    const TControlCanvas::Borrowing borrowing(canvas_, memory);
-    PaintWindow(canvas_);
-  }
-  PaintControls(memory, nullptr);
-}
-
-void TWinControl::DispatchMouse(TControl* target, UINT message, WPARAM wParam, POINT point) {
-  if (target != this) {
-    point.x -= target->Left();
-    point.y -= target->Top();
-  }
-  const TShiftState shift = ShiftStateFromKeys(wParam);
-  switch (message) {
-    case WM_MOUSEMOVE: target->HandleMouseMove(shift, point.x, point.y); break;
-    case WM_LBUTTONDOWN: target->HandleButtonDown(TMouseButton::mbLeft, shift, point.x, point.y, false); break;
-    case WM_LBUTTONDBLCLK: target->HandleButtonDown(TMouseButton::mbLeft, shift, point.x, point.y, true); break;
-    case WM_RBUTTONDOWN: target->HandleButtonDown(TMouseButton::mbRight, shift, point.x, point.y, false); break;
-    case WM_RBUTTONDBLCLK: target->HandleButtonDown(TMouseButton::mbRight, shift, point.x, point.y, true); break;
-    case WM_MBUTTONDOWN: target->HandleButtonDown(TMouseButton::mbMiddle, shift, point.x, point.y, false); break;
-    case WM_MBUTTONDBLCLK: target->HandleButtonDown(TMouseButton::mbMiddle, shift, point.x, point.y, true); break;
-    case WM_LBUTTONUP: target->HandleButtonUp(TMouseButton::mbLeft, shift, point.x, point.y); break;
-    case WM_RBUTTONUP: target->HandleButtonUp(TMouseButton::mbRight, shift, point.x, point.y); break;
-    case WM_MBUTTONUP: target->HandleButtonUp(TMouseButton::mbMiddle, shift, point.x, point.y); break;
-    default: break;
-  }
-}
-
-// The control that holds the capture gets the mouse; otherwise the graphic
-// child under it, or this control itself.
-void TWinControl::RouteMouse(UINT message, WPARAM wParam, LPARAM lParam) {
-  const POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-  TControl* target = this;
-  TControl* capture = GetCaptureControl();
-  if (capture && capture != this) {
-    if (capture->Parent() == this && !capture->IsWindowed()) target = capture;
-  } else if (!capture) {
-    if (TControl* child = ControlAtPos(point, false)) target = child;
-  }
-  DispatchMouse(target, message, wParam, point);
-}
-
-// The graphic child under the mouse sets the pointer, else this control; a
-// control left at crDefault passes the choice on.
-bool TWinControl::ShowControlCursor() {
-  POINT point;
-  if (!GetCursorPos(&point)) return false;
-  TCursor cursor = crDefault;
-  if (TControl* child = ControlAtPos(ScreenToClient(point), false)) cursor = child->Cursor();
-  if (cursor == crDefault) cursor = Cursor();
-  if (cursor == crDefault) return false;
-  ::SetCursor(Screen().Cursor(cursor));
-  return true;
-}
-
 LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
   if (systemProc_) return CallWindowProcA(systemProc_, window_, message, wParam, lParam);
   return DefWindowProcA(window_, message, wParam, lParam);
@@ -434,29 +281,7 @@ LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return result;
     }
   }
-  if (!IsSystemControl()) {
-    if (IsMouseButtonMessage(message)) {
-      RouteMouse(message, wParam, lParam);
-      return 0;
-    }
-    switch (message) {
-      case WM_ERASEBKGND:
-        return 1;  // the paint handler draws the background with everything else
-      case WM_PAINT:
-        PaintHandler();
-        return 0;
-      default:
-        break;
-    }
-  }
-  if (message == WM_SETCURSOR && reinterpret_cast<HWND>(wParam) == window_ &&
-      LOWORD(lParam) == HTCLIENT && ShowControlCursor()) {
-    return TRUE;
-  }
-  if (message == WM_CAPTURECHANGED && reinterpret_cast<HWND>(lParam) != window_) {
-    TControl* capture = GetCaptureControl();
-    if (capture == this || (capture && capture->Parent() == this)) ClearCaptureControl(capture);
-  }
+  if (PaintMessage(message, result) || MouseMessage(message, wParam, lParam, result)) return result;
   return DefaultHandler(message, wParam, lParam);
 }
 

@@ -91,6 +91,9 @@ class TWinControl : public TControl {
   friend class TControl;
   static LRESULT CALLBACK StaticWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void Bind(HWND window);
+  // The paint and mouse parts of WndProc; false leaves the message to the rest.
+  bool PaintMessage(UINT message, LRESULT& result);
+  bool MouseMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   void RouteMouse(UINT message, WPARAM wParam, LPARAM lParam);
   void DispatchMouse(TControl* target, UINT message, WPARAM wParam, POINT point);
   void PaintHandler();

@@ -1,9 +1,8 @@
 #pragma once
-// Texts a report field shows when its probe cannot answer.
+// Texts a probe gives when it cannot answer.
 
 namespace corvane {
 
-inline constexpr const char kFieldPlaceholder[] = "-";   // before the first run
 inline constexpr const char kUnknown[] = "Unknown?!";      // a value that could not be found
 inline constexpr const char kUnavailable[] = "UnAvailable?!";  // a service or device that did not answer
 

@@ -112,6 +112,9 @@ struct FieldInfo {
 
 constexpr size_t Index(Field field) { return static_cast<size_t>(field); }
 
+// What a text or list shows before any run has written it.
+inline constexpr const char kFieldPlaceholder[] = "-";
+
 const FieldInfo& Describe(Field field);
 // Every row, in page order.
 const std::array<FieldInfo, kFieldCount>& FieldTable();

@@ -8,8 +8,6 @@
 namespace corvane {
 namespace {
 
-constexpr const char kPlaceholder[] = "-";
-
 const char* KindName(FieldKind kind) {
   switch (kind) {
     case FieldKind::Text: return "text";
@@ -52,7 +50,7 @@ std::string FormatReportTime(const ReportTime& time) {
 Report::Report() {
   for (const FieldInfo& info : FieldTable()) {
     Value& value = values_[Index(info.field)];
-    if (info.kind == FieldKind::Text || info.kind == FieldKind::Lines) value.lines = {kPlaceholder};
+    if (info.kind == FieldKind::Text || info.kind == FieldKind::Lines) value.lines = {kFieldPlaceholder};
     if (info.kind == FieldKind::Box) value.caption = info.caption;
   }
 }

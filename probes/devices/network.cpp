@@ -1,14 +1,9 @@
 #include "probes/devices/network.h"
 
+#include <iterator>
+
 namespace corvane {
 namespace {
-
-// A row matches when the address begins with its whole prefix; the prefix's
-// length is the number of characters compared.
-struct ProviderRow {
-  const char* prefix;
-  const char* tag;
-};
 
 constexpr ProviderRow kProviders[] = {
     {"169", " [windows default]"},
@@ -37,6 +32,10 @@ bool BeginsWith(const std::string& text, const std::string& prefix) {
 }
 
 }  // namespace
+
+std::vector<ProviderRow> ProviderRows() {
+  return std::vector<ProviderRow>(std::begin(kProviders), std::end(kProviders));
+}
 
 std::string ProviderTags(const std::string& address) {
   std::string tags;

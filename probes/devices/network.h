@@ -6,6 +6,16 @@
 
 namespace corvane {
 
+// A row matches when the address begins with its whole prefix; the prefix's
+// length is the number of characters compared.
+struct ProviderRow {
+  const char* prefix;
+  const char* tag;
+};
+
+// The provider table, in its order.
+std::vector<ProviderRow> ProviderRows();
+
 // The tags of every provider row whose prefix begins the address (at most one matches).
 std::string ProviderTags(const std::string& address);
 

@@ -17,7 +17,7 @@ struct BiosLines {
   ProbedText name;
   ProbedText date;
   ProbedText copyright;
-  ProbedText extendedInfo;  // never written on the NT family
+  ProbedText extendedInfo;  // never read on the NT family
 };
 
 // Raw registry reads and BIOS texts never take more than this many bytes.
@@ -40,7 +40,7 @@ inline constexpr BiosText kBiosTexts[] = {
 std::string TextUpToFirstZero(const std::vector<uint8_t>& bytes);
 
 // The NT family's lines from "HARDWARE\DESCRIPTION\System". When the key does
-// not open, no line is written. The reader must have no key open.
+// not open, no text is read. The reader must have no key open.
 BiosLines ReadRegistryBios(Registry& registry);
 
 // The zero-terminated text at address, at most kBiosTextCapacity bytes, read

@@ -51,6 +51,34 @@ TEST(AddressLineText, AppendsTheTagOfTheMatchingProvider) {
   }
 }
 
+// The address that agrees with a row's prefix in all but its last character,
+// that last one changed to a character that begins no row's prefix there.
+std::string NearMiss(const std::string& prefix) {
+  const std::string head = prefix.substr(0, prefix.size() - 1);
+  for (char c : std::string("0123456789.")) {
+    const std::string address = head + c + "7.7";
+    bool beginsARow = false;
+    for (const ProviderRow& row : ProviderRows()) {
+      const std::string other = row.prefix;
+      if (address.compare(0, other.size(), other) == 0) beginsARow = true;
+    }
+    if (!beginsARow) return address;
+  }
+  return std::string();
+}
+
+// An address one character beside a prefix is no address of that provider:
+// every character of a prefix counts.
+TEST(ProviderTags, NeedTheWholePrefixOfEveryRow) {
+  for (const ProviderRow& row : ProviderRows()) {
+    SCOPED_TRACE(row.prefix);
+    const std::string address = NearMiss(row.prefix);
+    ASSERT_FALSE(address.empty()) << "no near miss beside this prefix";
+    EXPECT_EQ("", ProviderTags(address)) << address;
+    EXPECT_EQ(row.tag, ProviderTags(std::string(row.prefix) + "1.2")) << "the prefix itself";
+  }
+}
+
 TEST(ProviderTags, AreEmptyForAnAddressOfNoProvider) {
   EXPECT_EQ("", ProviderTags("10.0.0.1"));
   EXPECT_EQ(" [private network]", ProviderTags("192.168.0.5"));

@@ -16,7 +16,7 @@ struct InputDeviceLines {
 // The "DriverDesc" text of the device key at path, cut to
 // kDeviceDescriptionCapacity characters (empty text when it has none), or
 // "Unknown?!" when there is no path or the key does not open. A
-// description that is not text leaves the line.
+// description that is not text gives nothing.
 ProbedText DeviceDescriptionLine(Registry& registry, const std::string& path);
 
 // Both lines on this machine, keyboard first.

@@ -15,6 +15,7 @@
 #include "framework/Label.h"
 #include "framework/Panel.h"
 #include "tests/win32/framework/probe_form.h"
+#include "tests/win32/framework/plain_main_form.h"
 #include "tests/win32/message_pump.h"
 #include "framework/Screen.h"
 
@@ -407,9 +408,7 @@ TEST(HiddenControls, GetTheirWindowsWhenTheyShowOrAtTheIdleStepsAfterTheMainForm
   for (const bool shownFirst : {true, false}) {
     SCOPED_TRACE(shownFirst ? "shown before the idle step" : "made at the idle step");
     TApplication application;
-    auto* form = application.CreateForm<TForm>();
-    form->SetBorderStyle(TFormBorderStyle::bsNone);
-    form->SetBounds(100, 100, 200, 100);
+    auto* form = CreatePlainMainForm(application);
     TPanel* panels[3];
     for (int i = 0; i < 3; ++i) {
       panels[i] = new TPanel(form);
@@ -456,9 +455,7 @@ class RefusedControl : public TWinControl {
 // idle steps instead of asking for it again at every step, without end.
 TEST(HiddenControls, AWindowTheSystemRefusesDoesNotKeepTheLoopBusy) {
   TApplication application;
-  auto* form = application.CreateForm<TForm>();
-  form->SetBorderStyle(TFormBorderStyle::bsNone);
-  form->SetBounds(100, 100, 200, 100);
+  auto* form = CreatePlainMainForm(application);
   auto* refused = new RefusedControl(form);
   refused->SetParent(form);
   refused->SetVisible(false);
@@ -477,9 +474,7 @@ TEST(AfterShown, RunsAPieceAStepAfterTheMainFormShowed) {
   TApplication application;
   std::vector<std::string> reported;
   application.OnException = [&](TObject*, const std::string& message) { reported.push_back(message); };
-  auto* form = application.CreateForm<TForm>();
-  form->SetBorderStyle(TFormBorderStyle::bsNone);
-  form->SetBounds(100, 100, 200, 100);
+  auto* form = CreatePlainMainForm(application);
   std::vector<std::string> ran;
   application.AfterShown([&] { ran.push_back("first"); });
   application.AfterShown([&] {
