@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "report/field.h"
+
 namespace corvane {
 namespace {
 
@@ -30,7 +32,7 @@ bool IsPlainNumber(const std::string& value) {
 }
 
 bool RunsAsFormula(const std::string& value) {
-  if (value.empty() || (value.size() == 1 && value[0] == '-')) return false;
+  if (value.empty() || value == kFieldPlaceholder) return false;
   return kFormulaStarts.find(value[0]) != std::string_view::npos && !IsPlainNumber(value);
 }
 
