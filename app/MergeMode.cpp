@@ -139,8 +139,7 @@ void TellSkipped(const std::string& name, SkipReason reason, SystemError error) 
 }
 
 int Merge(const std::string& folderPath, const std::string& tablePath) {
-  // The search itself says whether the folder is there: asking a share's
-  // root for its attributes fails on some systems.
+  // The search itself says whether the folder is there and can be read.
   const std::optional<FullPath> folder = Full(AsFolder(folderPath));
   std::vector<std::string> names;
   const SystemError listed =
