@@ -6,26 +6,15 @@
 
 #include "app/CollectionRun.h"
 #include "app/FaultGuard.h"
-#include "app/all_or_nothing.h"
 #include "app/ansi_to_unicode.h"
 #include "app/command_line.h"
-#include "app/save_texts.h"
+#include "app/script_output.h"
 #include "probes/devices/disk_info.h"
 #include "report/report_file.h"
 #include "system/late_bound.h"
 
 namespace corvane {
 namespace {
-
-// A script that redirected the program's error output reads this there; with
-// no such handle (started from the shell) the line goes nowhere.
-void TellScript(const std::string& line) {
-  HANDLE output = GetStdHandle(STD_ERROR_HANDLE);
-  if (!output || output == INVALID_HANDLE_VALUE) return;
-  const std::string text = "corvane: " + line + "\r\n";
-  DWORD written = 0;
-  WriteFile(output, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-}
 
 LockKeyStates KeyboardLockKeys() {
   BYTE keyboard[256] = {};
@@ -73,17 +62,14 @@ Report CollectReport() {
 }  // namespace
 
 int RunReportMode(const std::string& path) {
-  // No "drive not ready" or fault box may wait for a user who is not there,
-  // and a fault is a report not written, said on the error output.
-  SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+  // A fault is a report not written, said on the error output.
+  SilenceSystemErrorBoxes();
   EndProgramOnFault(kExitReportNotWritten, TellScript);
   try {
-    std::string oldContentsIn;
-    const SystemError error = WriteFileAllOrNothing(
-        path, FormatReportFile(CollectReport(), path, SystemAnsiToUnicode), &oldContentsIn);
-    if (error == kNoError) return kExitReportWritten;
-    TellScript("could not write " + path + ": " + SystemErrorReason(error));
-    if (!oldContentsIn.empty()) TellScript(OldContentsText(oldContentsIn));
+    const std::string file = FormatReportFile(CollectReport(), path, SystemAnsiToUnicode);
+    if (WriteFileTellingScript(path, file)) {
+      return kExitReportWritten;
+    }
   } catch (const std::exception& failure) {
     TellScript(std::string("could not make the report: ") + failure.what());
   } catch (...) {
@@ -94,7 +80,7 @@ int RunReportMode(const std::string& path) {
 
 int RejectArguments(const std::string& problem) {
   TellScript(problem);
-  TellScript("usage: corvane [/report FILE]");
+  TellScript(kUsage);
   return kExitBadArguments;
 }
 

@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
 #include <cctype>
+#include <initializer_list>
+#include <optional>
 
 namespace corvane {
 namespace {
@@ -12,15 +14,50 @@ std::string Lowered(std::string text) {
   return text;
 }
 
-bool IsReportOption(const std::string& argument) {
+// "/name" or "-name", in any case.
+bool IsOption(const std::string& argument, const std::string& name) {
   const std::string option = Lowered(argument);
-  return option == "/report" || option == "-report";
+  return option == "/" + name || option == "-" + name;
 }
 
 LaunchRequest Bad(std::string problem) {
   LaunchRequest request;
   request.mode = LaunchMode::BadArguments;
   request.problem = std::move(problem);
+  return request;
+}
+
+// Nothing when the option is followed by its operands, one argument for each
+// and none empty, and by nothing else; otherwise what is wrong.
+std::optional<LaunchRequest> OperandProblem(const std::vector<std::string>& arguments,
+                                            std::initializer_list<const char*> operands) {
+  size_t next = 1;
+  for (const char* operand : operands) {
+    if (next >= arguments.size() || arguments[next].empty()) {
+      return Bad(std::string("no ") + operand + " given after " + arguments[next - 1]);
+    }
+    ++next;
+  }
+  if (arguments.size() > next) return Bad("unexpected argument " + arguments[next]);
+  return std::nullopt;
+}
+
+LaunchRequest ParseReport(const std::vector<std::string>& arguments) {
+  if (std::optional<LaunchRequest> bad = OperandProblem(arguments, {"file"})) return *bad;
+  LaunchRequest request;
+  request.mode = LaunchMode::Report;
+  request.reportPath = arguments[1];
+  return request;
+}
+
+LaunchRequest ParseMerge(const std::vector<std::string>& arguments) {
+  if (std::optional<LaunchRequest> bad = OperandProblem(arguments, {"folder", "table file"})) {
+    return *bad;
+  }
+  LaunchRequest request;
+  request.mode = LaunchMode::Merge;
+  request.mergeFolder = arguments[1];
+  request.mergeTable = arguments[2];
   return request;
 }
 
@@ -50,15 +87,9 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
 
 LaunchRequest ParseLaunchArguments(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return LaunchRequest{};
-  if (!IsReportOption(arguments[0])) return Bad("unknown option " + arguments[0]);
-  if (arguments.size() < 2 || arguments[1].empty()) {
-    return Bad("no file given after " + arguments[0]);
-  }
-  if (arguments.size() > 2) return Bad("unexpected argument " + arguments[2]);
-  LaunchRequest request;
-  request.mode = LaunchMode::Report;
-  request.reportPath = arguments[1];
-  return request;
+  if (IsOption(arguments[0], "report")) return ParseReport(arguments);
+  if (IsOption(arguments[0], "merge")) return ParseMerge(arguments);
+  return Bad("unknown option " + arguments[0]);
 }
 
 }  // namespace corvane

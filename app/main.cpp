@@ -3,6 +3,7 @@
 
 #include "app/DeviceLibraries.h"
 #include "app/FaultGuard.h"
+#include "app/MergeMode.h"
 #include "app/ReportMode.h"
 #include "app/SplashForm.h"
 #include "app/SysForm.h"
@@ -15,6 +16,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
       corvane::ParseLaunchArguments(corvane::SplitCommandLine(commandLine ? commandLine : ""));
   switch (request.mode) {
     case corvane::LaunchMode::Report: return corvane::RunReportMode(request.reportPath);
+    case corvane::LaunchMode::Merge:
+      return corvane::RunMergeMode(request.mergeFolder, request.mergeTable);
     case corvane::LaunchMode::BadArguments: return corvane::RejectArguments(request.problem);
     case corvane::LaunchMode::Interactive: break;
   }

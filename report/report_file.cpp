@@ -4,28 +4,31 @@
 
 #include <nlohmann/json.hpp>
 
+#include "report/csv_report.h"
 #include "report/glpi_inventory.h"
 #include "report/text_report.h"
 
 namespace corvane {
 namespace {
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-// Whether the file's name ends in the extension (".json"), in any case.
-bool HasExtension(const std::string& path, const std::string& extension) {
-  if (path.size() < extension.size()) return false;
-  const size_t start = path.size() - extension.size();
-  for (size_t i = 0; i < extension.size(); ++i)
-    if (Lower(path[start + i]) != Lower(extension[i])) return false;
-  return true;
+// The file name's extension, lowered: "csv" for "C:\Reports\PC7.CSV"; empty
+// when the name has none.
+std::string Extension(const std::string& path) {
+  const size_t nameStart = path.find_last_of("\\/:");
+  const size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (nameStart != std::string::npos && dot < nameStart)) return "";
+  std::string extension = path.substr(dot + 1);
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension;
 }
 
 }  // namespace
 
 std::string FormatReportFile(const Report& report, const std::string& path,
                              const AnsiToUnicode& toUnicode) {
-  if (HasExtension(path, ".json")) return AsciiJsonText(GlpiInventory(report), toUnicode);
+  const std::string extension = Extension(path);
+  if (extension == "csv") return FormatCsvReport(report);
+  if (extension == "json") return AsciiJsonText(GlpiInventory(report), toUnicode);
   return FormatTextReport(report);
 }
 

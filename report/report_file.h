@@ -8,10 +8,10 @@
 
 namespace corvane {
 
-// The report in the format FILE's extension names, in any case: ".json"
-// GLPI's inventory as ASCII JSON (the report's ANSI texts turned into
-// Unicode by toUnicode); plain text for every extension without a format of
-// its own.
+// The report in the format FILE's extension names, in any case: a table
+// (FormatCsvReport) for ".csv", GLPI's inventory as ASCII JSON for ".json"
+// (the report's ANSI texts turned into Unicode by toUnicode), plain text for
+// every other extension.
 std::string FormatReportFile(const Report& report, const std::string& path,
                              const AnsiToUnicode& toUnicode);
 

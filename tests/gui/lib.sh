@@ -183,10 +183,11 @@ gui_visible_windows() {
 # gui_run_unseen ARGS...: runs the program with ARGS to its end, watching the
 # screen meanwhile. Sets GUI_STATUS to its exit code and GUI_SEEN to the titles
 # of the windows that appeared on screen (none, for a program that shows nothing).
+# With GUI_ERRORS set, the program's error output goes to that file.
 gui_run_unseen() {
   local pid window
   GUI_SEEN=""
-  wine "$CORVANE_EXE" "$@" >/dev/null 2>&1 &
+  wine "$CORVANE_EXE" "$@" >/dev/null 2>"${GUI_ERRORS:-/dev/null}" &
   pid=$!
   while kill -0 "$pid" 2>/dev/null; do
     for window in $(gui_visible_windows); do

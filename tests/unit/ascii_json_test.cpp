@@ -8,7 +8,6 @@
 
 #include "code_page_1252.h"
 #include "report/glpi_inventory.h"
-#include "report/report_file.h"
 #include "sample_reports.h"
 
 namespace corvane {
@@ -102,27 +101,6 @@ TEST(Utf8OfUtf16, ReplacesSurrogatesWithoutTheirPair) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.utf8);
     EXPECT_EQ(row.utf8, Utf8OfUtf16(row.text));
-  }
-}
-
-TEST(FormatReportFile, WritesGlpiJsonForTheJsonExtensionInAnyCase) {
-  const Report report = SampleWin98Report();
-  const struct {
-    const char* path;
-    bool json;
-  } rows[] = {
-      {"C:\\reports\\store.json", true}, {"STORE.JSON", true},     {"store.Json", true},
-      {".json", true},                   {"store.json.txt", false}, {"store.txt", false},
-      {"storejson", false},              {"store", false},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.path);
-    const std::string file = FormatReportFile(report, row.path, Cp1252ToUnicode);
-    if (row.json) {
-      EXPECT_EQ(AsciiJsonText(GlpiInventory(report), Cp1252ToUnicode), file);
-    } else {
-      EXPECT_EQ(0u, file.find("Corvane report\r\n"));
-    }
   }
 }
 

@@ -59,5 +59,37 @@ TEST(ParseLaunchArguments, ReportOptionWithOneFileElseBadArguments) {
   }
 }
 
+struct MergeCase {
+  std::vector<std::string> arguments;
+  LaunchMode mode;
+  const char* folder;
+  const char* table;
+};
+
+TEST(ParseLaunchArguments, MergeOptionWithAFolderAndATableElseBadArguments) {
+  const MergeCase kCases[] = {
+      {{"/merge", "inventory", "all.csv"}, LaunchMode::Merge, "inventory", "all.csv"},
+      {{"-MERGE", "\\\\server\\inventory", "C:\\All PCs.csv"}, LaunchMode::Merge,
+       "\\\\server\\inventory", "C:\\All PCs.csv"},
+      {{"-Merge", ".", "all"}, LaunchMode::Merge, ".", "all"},
+      {{"/merge"}, LaunchMode::BadArguments, "", ""},
+      {{"/merge", "inventory"}, LaunchMode::BadArguments, "", ""},
+      {{"/merge", "", "all.csv"}, LaunchMode::BadArguments, "", ""},
+      {{"/merge", "inventory", ""}, LaunchMode::BadArguments, "", ""},
+      {{"/merge", "inventory", "all.csv", "more.csv"}, LaunchMode::BadArguments, "", ""},
+      {{"/merged", "inventory", "all.csv"}, LaunchMode::BadArguments, "", ""},
+      {{"/report", "inventory", "all.csv"}, LaunchMode::BadArguments, "", ""},
+  };
+  for (const MergeCase& c : kCases) {
+    const LaunchRequest request = ParseLaunchArguments(c.arguments);
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    EXPECT_EQ(c.mode, request.mode);
+    EXPECT_EQ(c.folder, request.mergeFolder);
+    EXPECT_EQ(c.table, request.mergeTable);
+    EXPECT_EQ("", request.reportPath);
+    EXPECT_EQ(c.mode == LaunchMode::BadArguments, !request.problem.empty());
+  }
+}
+
 }  // namespace
 }  // namespace corvane
