@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bench/yardstick_window.h"
+
 namespace {
 
 constexpr UINT_PTR kTimer = 1;
@@ -74,15 +76,8 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
-  WNDCLASSA windowClass = {};
-  windowClass.lpfnWndProc = WindowProcedure;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = "IdleYardstick";
-  if (!RegisterClassA(&windowClass)) return 1;
-  HWND window = CreateWindowExA(0, "IdleYardstick", "Idle yardstick", WS_POPUP, CW_USEDEFAULT,
-                                CW_USEDEFAULT, 554, 414, nullptr, nullptr, instance, nullptr);
+  HWND window =
+      corvane::CreateYardstickWindow(instance, WindowProcedure, "IdleYardstick", "Idle yardstick");
   if (!window) return 1;
   ReadMemoryStatus(nullptr);
   SetTimer(window, kTimer, kTimerInterval, nullptr);
