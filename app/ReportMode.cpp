@@ -9,7 +9,9 @@
 #include "app/ansi_to_unicode.h"
 #include "app/command_line.h"
 #include "app/script_output.h"
+#include "probes/devices/device_libraries.h"
 #include "probes/devices/disk_info.h"
+#include "probes/devices/multimedia.h"
 #include "report/report_file.h"
 #include "system/late_bound.h"
 
@@ -48,9 +50,41 @@ class MultithreadedApartment {
   bool joined_ = false;
 };
 
+// Loads the device probes' libraries and wakes the multimedia drivers on a
+// thread of its own, in the multithreaded apartment too, while the run goes
+// on: its clock measurement busy-waits a second, which leaves the processor
+// time enough for them, and the sections that use them come after it. Ends
+// with the thread.
+class DeviceLibrariesMeanwhile {
+ public:
+  DeviceLibrariesMeanwhile() : thread_(CreateThread(nullptr, 0, Load, nullptr, 0, nullptr)) {}
+  ~DeviceLibrariesMeanwhile() {
+    if (!thread_) return;
+    WaitForSingleObject(thread_, INFINITE);
+    CloseHandle(thread_);
+  }
+  DeviceLibrariesMeanwhile(const DeviceLibrariesMeanwhile&) = delete;
+  DeviceLibrariesMeanwhile& operator=(const DeviceLibrariesMeanwhile&) = delete;
+
+ private:
+  static DWORD WINAPI Load(void*) {
+    try {
+      const MultithreadedApartment apartment;
+      for (const char* library : kDeviceLibraries) LoadLateBoundLibrary(library);
+      WakeMultimediaDrivers();
+    } catch (...) {
+      // Only time is lost: each probe loads its library itself when it runs.
+    }
+    return 0;
+  }
+
+  HANDLE thread_;  // owned
+};
+
 // One collection run on a report of its own; no window is made.
 Report CollectReport() {
   const MultithreadedApartment apartment;
+  const DeviceLibrariesMeanwhile libraries;
   TDiskInfo disks(nullptr);
   disks.SetDisk('M');  // as the main window's drive probe starts
   CollectionRun run(disks, KeyboardLockKeys);

@@ -1,11 +1,14 @@
-// The yardstick of the start-up and idle benchmarks: the least a Win32 program
-// with one window does. One frameless 554 x 414 window (the size and kind of
-// Corvane's skinned main window), painted with its class brush, and a plain
-// message loop. Started with "/timer", it also takes a timer message every
-// 500 ms, as Corvane's refresh does, and does nothing with it.
+// The yardstick of the start-up benchmark (and of the idle benchmark's second
+// line): the least a Win32 program with one window does. One frameless
+// 554 x 414 window (the size and kind of Corvane's skinned main window),
+// painted with its class brush, and a plain message loop. Started with
+// "/timer", it also takes a timer message every 500 ms, as Corvane's refresh
+// does, and does nothing with it.
 #include <windows.h>
 
 #include <cstring>
+
+#include "bench/yardstick_window.h"
 
 namespace {
 
@@ -23,15 +26,7 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
-  WNDCLASSA windowClass = {};
-  windowClass.lpfnWndProc = WindowProcedure;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = "MinimalWindow";
-  if (!RegisterClassA(&windowClass)) return 1;
-  HWND window = CreateWindowExA(0, "MinimalWindow", "Minimal", WS_POPUP, CW_USEDEFAULT,
-                                CW_USEDEFAULT, 554, 414, nullptr, nullptr, instance, nullptr);
+  HWND window = corvane::CreateYardstickWindow(instance, WindowProcedure, "MinimalWindow", "Minimal");
   if (!window) return 1;
   if (commandLine && std::strstr(commandLine, "/timer")) SetTimer(window, kTimer, kTimerInterval, nullptr);
   ShowWindow(window, showCommand);

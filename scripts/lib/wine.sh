@@ -97,8 +97,11 @@ wine_template() {
   echo "$template"
 }
 
-# Makes a fresh prefix from the template. The large DLL folder is hard-linked
-# (Wine only reads it); everything Wine may write is copied.
+# Makes a fresh prefix from the template. The Windows folder and the program
+# files (about 600 MB of libraries, programs and data that Wine only reads)
+# are hard-linked: the folders are the prefix's own, so files made, replaced or
+# deleted there leave the template alone. What Wine writes in place is copied:
+# the registry, the users' folders and the Windows folder's .ini files.
 wine_new_prefix() {
   local template parent
   wine_base_env
@@ -109,10 +112,12 @@ wine_new_prefix() {
   (
     cd "$template" || exit 1
     find . -mindepth 1 -maxdepth 1 ! -name drive_c -exec cp -a {} "$WINE_PREFIX_DIR/" \;
-    mkdir -p "$WINE_PREFIX_DIR/drive_c/windows"
-    find drive_c -mindepth 1 -maxdepth 1 ! -name windows -exec cp -a {} "$WINE_PREFIX_DIR/drive_c/" \;
-    find drive_c/windows -mindepth 1 -maxdepth 1 ! -name system32 -exec cp -a {} "$WINE_PREFIX_DIR/drive_c/windows/" \;
-    cp -al drive_c/windows/system32 "$WINE_PREFIX_DIR/drive_c/windows/system32"
+    mkdir -p "$WINE_PREFIX_DIR/drive_c"
+    find drive_c -mindepth 1 -maxdepth 1 ! -name windows ! -name 'Program Files' \
+      -exec cp -a {} "$WINE_PREFIX_DIR/drive_c/" \;
+    cp -al drive_c/windows "drive_c/Program Files" "$WINE_PREFIX_DIR/drive_c/"
+    find drive_c/windows -maxdepth 1 -type f -iname '*.ini' -exec cp --remove-destination {} \
+      "$WINE_PREFIX_DIR/drive_c/windows/" \;
   ) || return 1
   export WINEPREFIX=$WINE_PREFIX_DIR
 }

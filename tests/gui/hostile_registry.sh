@@ -120,8 +120,12 @@ deletes_hardware_key() {
 # that delete a HARDWARE key share the last run.
 runs=()                # run -> its cases, space-separated
 declare -A run_areas run_rows
+declare -A areas_of    # case -> case_areas, worked out once
 plan_runs() {
   local name final_run=""
+  for name in "${case_order[@]}"; do
+    areas_of[$name]=$(case_areas "$name")
+  done
   for name in "${case_order[@]}"; do
     deletes_hardware_key "$name" || add_to_run "$name" "$(first_free_run "$name" 0)"
   done
@@ -141,7 +145,7 @@ first_free_run() {
   local name=$1 run
   if [ -z "${CORVANE_HOSTILE_ALONE:-}" ]; then
     for ((run = $2; run < ${#runs[@]}; run++)); do
-      if ! shares_line "${run_areas[$run]}" "$(case_areas "$name")" &&
+      if ! shares_line "${run_areas[$run]}" "${areas_of[$name]}" &&
          ! shares_line "${run_rows[$run]}" "${case_rows[$name]}"; then
         echo "$run"
         return
@@ -154,12 +158,21 @@ first_free_run() {
 add_to_run() {
   local name=$1 run=$2
   runs[$run]+="$name "
-  run_areas[$run]+="$(case_areas "$name")"$'\n'
+  run_areas[$run]+="${areas_of[$name]}"$'\n'
   run_rows[$run]+="${case_rows[$name]}"
 }
 
+# Whether the two texts have a line (not an empty one) in common.
 shares_line() {
-  [ -n "$(comm -12 <(printf '%s\n' "$1" | grep . | sort -u) <(printf '%s\n' "$2" | grep . | sort -u))" ]
+  local line
+  local -A in_first=()
+  while IFS= read -r line; do
+    [ -n "$line" ] && in_first[$line]=1
+  done <<<"$1"
+  while IFS= read -r line; do
+    [ -n "$line" ] && [ -n "${in_first[$line]:-}" ] && return 0
+  done <<<"$2"
+  return 1
 }
 
 # ---- the prefix -----------------------------------------------------------
@@ -236,6 +249,18 @@ report_rows() {
 
 row_text() {
   printf '%s\n' "$1" | awk -F'\t' -v row="$2" '$1 == row { sub(/^[^\t]*\t/, ""); print; exit }'
+}
+
+# Fills text_of_row with each row's text in ROWS, as row_text reads it (the
+# first line of a row counts), without a program per row.
+declare -A text_of_row
+index_rows() {
+  local line row
+  text_of_row=()
+  while IFS= read -r line; do
+    row=${line%%$'\t'*}
+    [ -n "$row" ] && [ -z "${text_of_row[$row]+set}" ] && text_of_row[$row]=${line#*$'\t'}
+  done <<<"$1"
 }
 
 # The watch starts at once but arms only when told (arm_watch), so that the
@@ -345,6 +370,7 @@ run_program_once() {
 check_rows() {
   local name row text want actual owner
   declare -A owners
+  index_rows "$rows"
   for name in "$@"; do
     while IFS= read -r row; do
       [ -n "$row" ] || continue
@@ -367,7 +393,7 @@ check_rows() {
       owner="$run_name (a row no case of the run expects to change)"
       want=$text
     fi
-    actual=$(row_text "$rows" "$row")
+    actual=${text_of_row[$row]-}
     [ "$actual" = "$want" ] || fail "$owner: [$row] expected $(shown "$want"), got $(shown "$actual")"
   done <<<"$reference_rows"
 }
