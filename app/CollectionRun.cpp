@@ -7,6 +7,7 @@
 #include <exception>
 #include <utility>
 
+#include "components/KeyState.h"
 #include "probes/cpu/processor_report.h"
 #include "probes/devices/classes/device_class.h"
 #include "probes/devices/classes/display_lists.h"
@@ -41,6 +42,10 @@ ReportTime LocalTimeNow() {
 }
 
 }  // namespace
+
+LockKeyStates LockKeysOf(TKeyState& watcher) {
+  return {watcher.NumLockOn(), watcher.CapsLockOn(), watcher.ScrollLockOn(), watcher.InsertOn()};
+}
 
 CollectionRun::CollectionRun(TDiskInfo& disks, std::function<LockKeyStates()> lockKeys)
     : disks_(disks), lockKeys_(std::move(lockKeys)) {}

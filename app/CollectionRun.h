@@ -18,6 +18,10 @@
 namespace corvane {
 
 class TDiskInfo;
+class TKeyState;
+
+// The four toggle states as the lock-key watcher reads them.
+LockKeyStates LockKeysOf(TKeyState& watcher);
 
 class CollectionRun {
  public:

@@ -9,6 +9,7 @@
 #include "app/ansi_to_unicode.h"
 #include "app/command_line.h"
 #include "app/script_output.h"
+#include "components/KeyState.h"
 #include "probes/devices/device_libraries.h"
 #include "probes/devices/disk_info.h"
 #include "probes/devices/multimedia.h"
@@ -17,13 +18,6 @@
 
 namespace corvane {
 namespace {
-
-LockKeyStates KeyboardLockKeys() {
-  BYTE keyboard[256] = {};
-  if (!GetKeyboardState(keyboard)) return {};
-  auto on = [&keyboard](int key) { return (keyboard[key] & 0x01) != 0; };
-  return {on(VK_NUMLOCK), on(VK_CAPITAL), on(VK_SCROLL), on(VK_INSERT)};
-}
 
 // The multimedia library of newer systems (and Wine's) asks for a COM
 // apartment on the calling thread, and a single-threaded apartment comes with
@@ -87,7 +81,9 @@ Report CollectReport() {
   const DeviceLibrariesMeanwhile libraries;
   TDiskInfo disks(nullptr);
   disks.SetDisk('M');  // as the main window's drive probe starts
-  CollectionRun run(disks, KeyboardLockKeys);
+  // Without an application the watcher hooks nothing; it only reads the keys.
+  TKeyState keys(nullptr);
+  CollectionRun run(disks, [&keys] { return LockKeysOf(keys); });
   Report report;
   run.Run(report);
   return report;

@@ -82,10 +82,7 @@ void TSysForm::CreateLayout() {
   CreateWindowComponents();
   page_ = std::make_unique<TReportPageView>(this, ScrollBox1);
   BindBoxHandlers();
-  run_ = std::make_unique<CollectionRun>(*DiskInfo, [this] {
-    return LockKeyStates{KeyStat->NumLockOn(), KeyStat->CapsLockOn(), KeyStat->ScrollLockOn(),
-                         KeyStat->InsertOn()};
-  });
+  run_ = std::make_unique<CollectionRun>(*DiskInfo, [this] { return LockKeysOf(*KeyStat); });
   run_->OnSectionDone = [this](RunSection section) { StepDone(RunSectionName(section)); };
 }
 
