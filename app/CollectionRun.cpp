@@ -186,9 +186,7 @@ void CollectionRun::CollectNetwork(Report& report) {
 
 void CollectionRun::Refresh(Report& report) {
   report.SetText(Field::ActiveTime, ActiveTimeText(GetTimeStamp(cpuid_.get()), clock_.ClockRate));
-  findings_.memory = ReadMemoryCounts();
-  WriteSection(RunSection::Memory, findings_, report);
-  WriteMemoryGauge(findings_.memory, report);
+  CollectMemory(report);
 }
 
 }  // namespace corvane
