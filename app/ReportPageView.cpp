@@ -167,4 +167,10 @@ void TReportPageView::Apply(const Report& report, std::initializer_list<Field> f
   for (Field field : fields) ApplyField(report, field);
 }
 
+void TReportPageView::ApplyBoxes(const Report& report, BoxGroup group) {
+  for (const FieldInfo& info : FieldTable()) {
+    if (info.group == group) ApplyField(report, info.field);
+  }
+}
+
 }  // namespace corvane

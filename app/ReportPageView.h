@@ -28,6 +28,8 @@ class TReportPageView {
   void Apply(const Report& report);
   // Writes the given fields only.
   void Apply(const Report& report, std::initializer_list<Field> fields);
+  // Writes the boxes of one group only.
+  void ApplyBoxes(const Report& report, BoxGroup group);
 
   // The control bound to a field: a label, memo, gauge or check box by the
   // field's kind.

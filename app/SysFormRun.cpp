@@ -56,14 +56,10 @@ void TSysForm::KeyStatInsert(TObject*) { SyncLockKeyBoxes(); }
 
 void TSysForm::SyncLockKeyBoxes() {
   run_->ReadLockKeys(report_);
-  page_->Apply(report_, {Field::LockNum, Field::LockCaps, Field::LockScroll, Field::LockInsert});
+  page_->ApplyBoxes(report_, BoxGroup::LockKeys);
 }
 
-void TSysForm::SyncFeatureBoxes() {
-  page_->Apply(report_, {Field::FeatureFPU, Field::FeatureRDTSC, Field::FeatureMMX,
-                         Field::FeatureMMXPlus, Field::Feature3DNow, Field::Feature3DNowPlus,
-                         Field::FeatureISSE, Field::FeatureISSE2, Field::FeatureAPIC});
-}
+void TSysForm::SyncFeatureBoxes() { page_->ApplyBoxes(report_, BoxGroup::Features); }
 
 // The boxes are indicators: a click is undone at once by syncing its group.
 void TSysForm::BindBoxHandlers() {
