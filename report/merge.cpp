@@ -6,6 +6,7 @@
 
 #include "report/csv_reader.h"
 #include "report/csv_report.h"
+#include "report/file_extension.h"
 
 namespace corvane {
 namespace {
@@ -71,12 +72,7 @@ const char* SkipReasonText(SkipReason reason) {
   return kSkipReasonTexts[static_cast<size_t>(reason)];
 }
 
-bool HasCsvExtension(const std::string& fileName) {
-  constexpr char kExtension[] = ".csv";
-  constexpr size_t kLength = sizeof kExtension - 1;
-  return fileName.size() >= kLength &&
-         CompareIgnoringCase(fileName.substr(fileName.size() - kLength), kExtension) == 0;
-}
+bool HasCsvExtension(const std::string& fileName) { return HasExtension(fileName, "csv"); }
 
 TableMerge::TableMerge() { AddColumns(CsvReportColumns()); }
 
