@@ -3,11 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <exception>
 #include <optional>
 #include <vector>
 
-#include "app/FaultGuard.h"
 #include "app/all_or_nothing.h"
 #include "app/command_line.h"
 #include "app/save_texts.h"
@@ -175,17 +173,7 @@ int Merge(const std::string& folderPath, const std::string& tablePath) {
 }  // namespace
 
 int RunMergeMode(const std::string& folder, const std::string& table) {
-  // A fault is a table not written, said on the error output.
-  SilenceSystemErrorBoxes();
-  EndProgramOnFault(kExitReportNotWritten, TellScript);
-  try {
-    return Merge(folder, table);
-  } catch (const std::exception& failure) {
-    TellScript(std::string("could not merge the reports: ") + failure.what());
-  } catch (...) {
-    TellScript("could not merge the reports");
-  }
-  return kExitReportNotWritten;
+  return RunForScript("merge the reports", [&] { return Merge(folder, table); });
 }
 
 }  // namespace corvane

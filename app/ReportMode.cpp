@@ -2,10 +2,7 @@
 
 #include <windows.h>
 
-#include <exception>
-
 #include "app/CollectionRun.h"
-#include "app/FaultGuard.h"
 #include "app/ansi_to_unicode.h"
 #include "app/command_line.h"
 #include "app/script_output.h"
@@ -92,20 +89,10 @@ Report CollectReport() {
 }  // namespace
 
 int RunReportMode(const std::string& path) {
-  // A fault is a report not written, said on the error output.
-  SilenceSystemErrorBoxes();
-  EndProgramOnFault(kExitReportNotWritten, TellScript);
-  try {
+  return RunForScript("make the report", [&path] {
     const std::string file = FormatReportFile(CollectReport(), path, SystemAnsiToUnicode);
-    if (WriteFileTellingScript(path, file)) {
-      return kExitReportWritten;
-    }
-  } catch (const std::exception& failure) {
-    TellScript(std::string("could not make the report: ") + failure.what());
-  } catch (...) {
-    TellScript("could not make the report");
-  }
-  return kExitReportNotWritten;
+    return WriteFileTellingScript(path, file) ? kExitReportWritten : kExitReportNotWritten;
+  });
 }
 
 int RejectArguments(const std::string& problem) {

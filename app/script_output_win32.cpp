@@ -2,7 +2,11 @@
 
 #include "app/script_output.h"
 
+#include <exception>
+
+#include "app/FaultGuard.h"
 #include "app/all_or_nothing.h"
+#include "app/command_line.h"
 #include "app/save_texts.h"
 
 namespace corvane {
@@ -17,6 +21,19 @@ void TellScript(const std::string& line) {
   const std::string text = "corvane: " + line + "\r\n";
   DWORD written = 0;
   WriteFile(output, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+int RunForScript(const char* task, const std::function<int()>& mode) {
+  SilenceSystemErrorBoxes();
+  EndProgramOnFault(kExitReportNotWritten, TellScript);
+  try {
+    return mode();
+  } catch (const std::exception& failure) {
+    TellScript(std::string("could not ") + task + ": " + failure.what());
+  } catch (...) {
+    TellScript(std::string("could not ") + task);
+  }
+  return kExitReportNotWritten;
 }
 
 bool WriteFileTellingScript(const std::string& path, const std::string& bytes) {
